@@ -1,0 +1,61 @@
+#include "app/fade.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/main_form.h"
+
+namespace quillox {
+namespace {
+
+uint8_t BlendByte(uint8_t target, uint8_t base, int step) {
+  const int d = (int{target} - int{base}) * step;
+  // Division by 256 rounding toward zero: a negative step must not overshoot below the target.
+  const int q = d < 0 ? (d + 255) >> 8 : d >> 8;
+  return static_cast<uint8_t>(base + q);
+}
+
+}  // namespace
+
+PaletteEntry BlendColor(PaletteEntry target, PaletteEntry base, int step) {
+  return {BlendByte(target.blue, base.blue, step), BlendByte(target.green, base.green, step),
+          BlendByte(target.red, base.red, step), 0};
+}
+
+void FadeTo(MainForm& form, Rgb target, int32_t milliseconds) {
+  Display& display = form.DirectDraw;
+  Clock& clock = form.platform.clock;
+  if (!display.Initialized()) return;
+  const uint8_t fill = display.MatchColor(target);  // against the palette before the fade
+  const PaletteEntry targetEntry{target.b, target.g, target.r, 0};
+
+  bool moved = false;
+  if (!display.PaletteAnimationAvailable()) {
+    clock.Sleep(static_cast<uint32_t>(std::max(milliseconds, 0)));
+  } else {
+    const uint32_t start = clock.Ticks();
+    for (;;) {
+      const int64_t elapsed = std::abs(int64_t{static_cast<int32_t>(clock.Ticks() - start)});
+      if (elapsed >= milliseconds) break;
+      const int step = static_cast<int>(static_cast<double>(elapsed) / milliseconds * 255);
+      for (int i = 0; i < 256; ++i) {
+        display.DisplayColorTable[i] = BlendColor(targetEntry, display.DefaultColorTable[i], step);
+      }
+      // Waits for the vertical blank: at most one palette change per refresh.
+      display.UpdateDisplayPalette();
+      moved = true;
+    }
+  }
+  for (int i = 0; i < 4; ++i) {
+    display.FillSurface(fill);
+    display.Present();
+  }
+  if (moved) {
+    display.DisplayColorTable = display.DefaultColorTable;
+    display.UpdateDisplayPalette();
+  }
+  display.FillSurface(fill);
+  display.Present();
+}
+
+}  // namespace quillox

@@ -1,0 +1,12 @@
+#include "media/embedded_assets.h"
+
+namespace quillox {
+
+std::span<const unsigned char> FindEmbeddedAsset(std::string_view path) {
+  for (const EmbeddedAsset& asset : EmbeddedAssets()) {
+    if (asset.path == path) return asset.bytes;
+  }
+  return {};
+}
+
+}  // namespace quillox

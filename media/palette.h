@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/api/color.h"
+
+namespace quillox {
+
+// The entry of `table` nearest to `color` by squared RGB distance; the first of equals wins.
+uint8_t NearestIndex(const ColorTable& table, Rgb color);
+
+}  // namespace quillox

@@ -1,0 +1,22 @@
+#pragma once
+// Everything the game needs from the machine, handed to it at start-up. The window and the
+// headless simulator each fill this in with their own stand-ins.
+#include "platform/api/clock.h"
+#include "platform/api/desktop.h"
+#include "platform/api/input_device.h"
+#include "platform/api/screen_device.h"
+#include "platform/api/sound_device.h"
+#include "platform/api/text_rasterizer.h"
+
+namespace quillox {
+
+struct Platform {
+  Clock& clock;
+  ScreenDevice& screen;
+  TextRasterizer& fonts;
+  SoundDevice& sound;
+  InputDevice& input;
+  Desktop& desktop;
+};
+
+}  // namespace quillox

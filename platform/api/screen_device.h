@@ -1,0 +1,33 @@
+#pragma once
+// Where the 320 × 200 picture goes: a window or the whole screen, shown through a 256-entry
+// palette as an 8-bit display mode would.
+#include <string>
+
+#include "platform/api/color.h"
+
+namespace quillox {
+
+enum class SurfaceState {
+  kReady,     // the picture can be shown
+  kLost,      // hidden: a full-screen window that is minimised or in the background
+  kRestored,  // ready again after being lost; the game converts its pictures anew
+};
+
+class ScreenDevice {
+ public:
+  virtual ~ScreenDevice() = default;
+  // Takes the whole screen (emulated 320 × 200 × 8) or opens the fixed window. On failure returns
+  // false and says why in `error`.
+  virtual bool Open(bool fullScreen, std::string& error) = 0;
+  virtual void Close() = 0;
+  // Whether the picture can be shown now. While lost, waits about one refresh before answering,
+  // so a game loop that skips its frames does not spin a core.
+  virtual SurfaceState Poll() = 0;
+  // Shows the picture through the palette; paces to the display's refresh rate.
+  virtual void Present(const ScreenPixels& pixels, const ColorTable& palette) = 0;
+  // Shows the last presented picture through a new palette, as a hardware palette load does;
+  // with `waitVBlank`, first waits for the start of the next vertical blank.
+  virtual void LoadPalette(const ColorTable& palette, bool waitVBlank) = 0;
+};
+
+}  // namespace quillox

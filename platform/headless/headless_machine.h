@@ -1,0 +1,71 @@
+#pragma once
+// A whole simulated machine around the game: virtual clock, a screen that keeps what it was
+// shown, silent sound, scripted input and a desktop of chosen resolution.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "platform/headless/headless_desktop.h"
+#include "platform/headless/headless_screen.h"
+#include "platform/headless/scripted_input.h"
+#include "platform/headless/virtual_clock.h"
+
+namespace quillox {
+
+// What the machine looks like before the program starts.
+struct MachineSetup {
+  std::string firstArgument;
+  int dpi = 96;
+  bool courierInstalled = true;
+  bool soundDevice = true;
+  bool joystick = true;
+};
+
+// Hides the Courier-metric families of another font list, as on a machine without them.
+class FontsWithoutCourier : public TextRasterizer {
+ public:
+  explicit FontsWithoutCourier(TextRasterizer& fonts) : fonts_(fonts) {}
+  std::vector<std::string> FamilyNames() override;
+  const TextMask& CanvasText(std::string_view utf8) override { return fonts_.CanvasText(utf8); }
+  int LabelWidth(std::string_view utf8) override { return fonts_.LabelWidth(utf8); }
+
+ private:
+  TextRasterizer& fonts_;
+};
+
+class HeadlessMachine {
+ public:
+  // `fonts` draws the texts: the real fonts in the simulator, a stand-in in unit tests.
+  HeadlessMachine(const MachineSetup& setup, TextRasterizer& fonts);
+
+  // The program entry: the main window is made and started, then becomes the active window.
+  void Start();
+  // One timer event, `ms` milliseconds after the previous one.
+  void Frame(uint32_t ms);
+  // The program gains or loses activation.
+  void Activate(bool active);
+
+  MainForm& Form() { return *form_; }
+  // Every Play and Stop of a wave since the record was last emptied.
+  struct SoundEvent {
+    std::string wave;
+    WaveAction action;
+  };
+  std::vector<SoundEvent> sounds;
+  bool Started() const { return form_ != nullptr; }
+
+  VirtualClock clock;
+  HeadlessScreen screen{clock};
+  ScriptedInput input;
+  HeadlessDesktop desktop;
+
+ private:
+  MachineSetup setup_;
+  std::unique_ptr<FontsWithoutCourier> hiddenCourier_;
+  SilentSoundDevice sound_;
+  Platform platform_;
+  std::unique_ptr<MainForm> form_;
+};
+
+}  // namespace quillox

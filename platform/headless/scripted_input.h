@@ -1,0 +1,20 @@
+#pragma once
+// Keyboard, mouse and joystick as the simulator's script sets them.
+#include "platform/api/input_device.h"
+
+namespace quillox {
+
+class ScriptedInput : public InputDevice {
+ public:
+  bool WindowActive() override { return active; }
+  void ReadKeyboard(std::array<bool, 256>& down) override { down = keys; }
+  MouseReading ReadMouse() override;
+  JoystickReading ReadJoystick() override { return joystick; }
+
+  bool active = true;
+  std::array<bool, 256> keys{};
+  MouseReading mouse;  // motion gathers until the next reading
+  JoystickReading joystick{.attached = true};
+};
+
+}  // namespace quillox

@@ -1,0 +1,17 @@
+#pragma once
+// The simulator's script: one command a line, run against a headless machine.
+#include <iosfwd>
+
+#include "platform/api/text_rasterizer.h"
+
+namespace quillox {
+
+// Exit statuses of a script run.
+inline constexpr int kScriptDone = 0;
+inline constexpr int kScriptBad = 2;
+inline constexpr int kScriptRunTooLong = 3;
+
+// Runs the script read from `in`, printing dumps to `out` and complaints to `err`.
+int RunSimScript(std::istream& in, std::ostream& out, std::ostream& err, TextRasterizer& fonts);
+
+}  // namespace quillox

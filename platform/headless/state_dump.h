@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+#include "platform/headless/headless_machine.h"
+
+namespace quillox {
+
+// One line of JSON with everything a scenario may want to check. Empties the record of sounds.
+std::string DumpState(HeadlessMachine& machine);
+
+}  // namespace quillox
