@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path directory = argv[1];
 
   std::vector<std::vector<std::uint8_t>> files;
-  bool sound = true;
+  bool all_fit = true;
   for (const WaveRecipe& recipe : wave_recipes()) {
     std::vector<std::string> faults;
     try {
@@ -74,10 +74,10 @@ int main(int argc, char** argv) {
     }
     for (const std::string& fault : faults) {
       std::fprintf(stderr, "%s: %s\n", recipe.name, fault.c_str());
-      sound = false;
+      all_fit = false;
     }
   }
-  if (!sound) return 1;
+  if (!all_fit) return 1;
 
   std::filesystem::create_directories(directory);
   for (std::size_t i = 0; i < files.size(); ++i) {

@@ -23,6 +23,17 @@ constexpr std::array<std::array<std::array<int, 2>, 7>, kBars> kTune = {{
     {{{79, 4}, {77, 2}, {76, 2}, {74, 2}, {71, 2}, {74, 2}, {77, 2}}},
 }};
 
+constexpr bool every_bar_is_filled() {
+  for (const auto& bar : kTune) {
+    int steps = 0;
+    for (const auto& note : bar)
+      steps += note[1];
+    if (steps != kStepsPerBar) return false;
+  }
+  return true;
+}
+static_assert(every_bar_is_filled(), "a bar of the tune is too long or too short");
+
 }  // namespace
 
 std::vector<ScoreNote> melody_part() {
