@@ -1,0 +1,25 @@
+#pragma once
+// SDL keys as the game knows them: Windows virtual-key codes. Key events and the polled
+// keyboard state go through the same translation, so a key means the same in both.
+#include <cstdint>
+
+#include <SDL.h>
+
+namespace quillox {
+
+// The virtual-key code of the physical key `scancode`, whose letter in the current keyboard
+// layout is `layoutKey`; 0 for keys the game has no code for. Letter keys take the layout's
+// letter (Z and Y swap places on a German or Czech keyboard); a letter key whose layout letter is
+// not a Latin one keeps the letter of its place. Keypad digits keep their keypad codes whatever
+// Num Lock says.
+uint16_t VirtualKeyFor(SDL_Scancode scancode, SDL_Keycode layoutKey);
+
+// The virtual-key code of a physical key in the keyboard layout in force.
+uint16_t VirtualKeyOf(SDL_Scancode scancode);
+
+// The key of a key-down or key-up event; an auto-repeated key-down is a key-down like any other.
+inline uint16_t VirtualKeyOf(const SDL_KeyboardEvent& event) {
+  return VirtualKeyOf(event.keysym.scancode);
+}
+
+}  // namespace quillox
