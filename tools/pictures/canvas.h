@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "rgb.h"
+
+// An 8-bit picture with its own colour table. Drawing is done in colours; the
+// canvas files each new colour into its table in the order of first use, which
+// is the order the game's palette merge will meet them in.
+class Canvas {
+ public:
+  Canvas(int width, int height, Rgb ground);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+  // Pixels outside the canvas are ignored, so shapes may overhang the edges.
+  void set(int x, int y, Rgb colour);
+  Rgb at(int x, int y) const;
+  void fill_rect(int left, int top, int width, int height, Rgb colour);
+
+  // The colour table entries in index order, and one index per pixel, top row first.
+  const std::vector<Rgb>& colours() const { return colours_; }
+  std::uint8_t index_at(int x, int y) const { return indices_[y * width_ + x]; }
+
+  // The colours that some pixel still shows, in colour table order; overdrawn
+  // colours are left out so they never take a slot of the game's palette.
+  std::vector<Rgb> used_colours() const;
+
+  // The 256 entries of the colour table as written to the file: the used
+  // colours, then black. Black is in the game's palette from the start, so the
+  // filler costs no slot when the tables are merged.
+  std::array<Rgb, 256> colour_table() const;
+
+ private:
+  std::uint8_t index_of(Rgb colour);
+
+  int width_;
+  int height_;
+  std::vector<Rgb> colours_;
+  std::vector<std::uint8_t> indices_;
+};
