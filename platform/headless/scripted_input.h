@@ -14,7 +14,14 @@ class ScriptedInput : public InputDevice {
   bool active = true;
   std::array<bool, 256> keys{};
   MouseReading mouse;  // motion gathers until the next reading
-  JoystickReading joystick{.attached = true};
+  JoystickReading joystick = Centred();
+
+ private:
+  static JoystickReading Centred() {
+    JoystickReading stick;
+    stick.attached = true;
+    return stick;
+  }
 };
 
 }  // namespace quillox

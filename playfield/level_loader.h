@@ -1,0 +1,23 @@
+#pragma once
+// Reading levels from the level text: rows of brick characters, each level closed by a
+// "konec_levelu" line, the whole text closed by "konec_hry".
+#include <cstdint>
+#include <string_view>
+
+namespace quillox {
+
+class MainForm;
+
+inline constexpr std::string_view kLevelSeparator = "konec_levelu";
+inline constexpr std::string_view kEndOfLevels = "konec_hry";
+
+// Reads the level that starts at LevelLine (start 0 or 1), or level number `start` counted from
+// the top of the text (2 or more), and makes its bricks. Meeting the end of the text ends the
+// game.
+void LoadLevel(MainForm& form, uint8_t start);
+
+// Makes the brick for one level cell: '1'..'9' choose the picture, anything else leaves the cell
+// empty.
+void AddBrick(MainForm& form, std::string_view character, double x, double y);
+
+}  // namespace quillox
