@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <span>
 
 #include "game_colours.h"
+#include "greys.h"
 #include "int_math.h"
 #include "pictures.h"
 
@@ -46,18 +48,9 @@ Canvas shaded_ball(Rgb key, std::span<const Rgb> ramp) {
 }  // namespace
 
 Canvas draw_grey_ball() {
-  static constexpr std::array<Rgb, 12> kSteel = {{{64, 64, 64},
-                                                  {80, 80, 80},
-                                                  {96, 96, 96},
-                                                  {112, 112, 112},
-                                                  {128, 128, 128},
-                                                  {144, 144, 144},
-                                                  {160, 160, 160},
-                                                  {176, 176, 176},
-                                                  {192, 192, 192},
-                                                  {208, 208, 208},
-                                                  {236, 236, 236},
-                                                  {255, 255, 255}}};
+  static constexpr std::array<Rgb, 12> kSteel = {grey(64),  grey(80),  grey(96),  grey(112),
+                                                 grey(128), grey(144), grey(160), grey(176),
+                                                 grey(192), grey(208), grey(236), grey(255)};
   return shaded_ball(kBlack, kSteel);
 }
 

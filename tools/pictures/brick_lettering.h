@@ -1,9 +1,18 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
 #include "canvas.h"
+
+// The game's name as its title screens spell it, and the brick colour of each
+// letter, warm to cool: yellow, orange, red, purple, blue, cyan, green.
+inline constexpr std::string_view kGameTitle = "QUILLOX";
+inline constexpr std::array<int, 7> kGameTitleBricks = {0, 1, 2, 5, 3, 6, 4};
+// A deep navy for the letters' shadow: it reads as depth on black without
+// turning into a second outline.
+inline constexpr Rgb kLetterShadow{24, 28, 56};
 
 // Lettering built of small bricks, one per cell of the font, each letter in
 // the colour of one of the game's bricks and casting a shadow to the lower

@@ -25,7 +25,8 @@ constexpr std::array<std::string_view, 7> kWall = {
     "55.5555555", "44..444.44", "7..7777..7",
 };
 
-// The ball, five pixels across, in the steel greys of the real one.
+// The ball, five pixels across, in the steel greys of the real one; 0 marks
+// the corners left to the field.
 constexpr std::array<std::array<int, 5>, 5> kMiniBall = {{
     {0, 208, 236, 176, 0},
     {208, 255, 221, 160, 128},
@@ -46,8 +47,7 @@ constexpr std::array<int, 3> kPaddleRows = {221, 176, 96};
 constexpr int kBounceX = 14;
 constexpr int kBounceY = 148;
 
-constexpr std::array<int, 7> kTitleBricks = {0, 1, 2, 5, 3, 6, 4};
-constexpr BrickLettering kTitleStyle = {2, 2, 1, {24, 28, 56}, kTitleBricks};
+constexpr BrickLettering kTitleStyle = {2, 2, 1, kLetterShadow, kGameTitleBricks};
 constexpr int kTitleRight = 307;
 constexpr int kTitleTop = 14;
 
@@ -56,8 +56,12 @@ void draw_mini_wall(Canvas& canvas) {
     for (int column = 0; column < static_cast<int>(kWall[row].size()); ++column) {
       const char brick = kWall[row][column];
       if (brick == '.') continue;
-      canvas.fill_rect(kField.left + column * kMiniBrickWidth, kWallTop + row * kMiniBrickHeight,
-                       kMiniBrickWidth - 1, kMiniBrickHeight - 1, kBrickFaces[brick - '1']);
+      const int left = kField.left + column * kMiniBrickWidth;
+      const int top = kWallTop + row * kMiniBrickHeight;
+      const Rgb face = kBrickFaces[brick - '1'];
+      // At this size a lit top row is all the bevel there is room for.
+      canvas.fill_rect(left, top, kMiniBrickWidth - 1, 1, mix(face, kWhite, 110));
+      canvas.fill_rect(left, top + 1, kMiniBrickWidth - 1, kMiniBrickHeight - 2, face);
     }
   }
 }
@@ -76,23 +80,34 @@ void draw_trail(Canvas& canvas) {
   }
 }
 
+void draw_mini_ball(Canvas& canvas) {
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      if (kMiniBall[y][x] != 0) canvas.set(kBallLeft + x, kBallTop + y, grey(kMiniBall[y][x]));
+    }
+  }
+}
+
+void draw_mini_paddle(Canvas& canvas) {
+  for (int y = 0; y < static_cast<int>(kPaddleRows.size()); ++y) {
+    canvas.fill_rect(kPaddleLeft, kPaddleTop + y, kPaddleWidth, 1, grey(kPaddleRows[y]));
+  }
+}
+
 }  // namespace
 
 Canvas draw_help_backdrop() {
   Canvas backdrop(320, 200, kBlack);
   draw_stone_wall(backdrop, kBand, 0xC0FFEEu);
+  // Joints down both sides close the stones cut by the band's edges.
+  backdrop.fill_rect(kBand.left, kBand.top, 1, kBand.bottom + 1, kMortar);
+  backdrop.fill_rect(kBand.right, kBand.top, 1, kBand.bottom + 1, kMortar);
   draw_sunken_field(backdrop, kField);
   draw_mini_wall(backdrop);
   draw_trail(backdrop);
-  for (int y = 0; y < 5; ++y) {
-    for (int x = 0; x < 5; ++x) {
-      if (kMiniBall[y][x] != 0) backdrop.set(kBallLeft + x, kBallTop + y, grey(kMiniBall[y][x]));
-    }
-  }
-  for (int y = 0; y < 3; ++y) {
-    backdrop.fill_rect(kPaddleLeft, kPaddleTop + y, kPaddleWidth, 1, grey(kPaddleRows[y]));
-  }
-  draw_lettering(backdrop, "QUILLOX", kTitleRight - lettering_width("QUILLOX", kTitleStyle),
+  draw_mini_ball(backdrop);
+  draw_mini_paddle(backdrop);
+  draw_lettering(backdrop, kGameTitle, kTitleRight - lettering_width(kGameTitle, kTitleStyle),
                  kTitleTop, kTitleStyle);
   return backdrop;
 }

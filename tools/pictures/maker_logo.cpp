@@ -87,8 +87,9 @@ void draw_girdle(Canvas& canvas) {
       const int level = 3400 -
                         (x - kGirdleXs.front()) * 2000 / (kGirdleXs.back() - kGirdleXs.front()) -
                         (y - kGirdleY) * 300;
-      canvas.set(kCentreX + x, y,
-                 kAmethyst[dithered_step(level, kAmethyst.size(), kCentreX + x, y)]);
+      canvas.set(
+          kCentreX + x, y,
+          kAmethyst[dithered_step(level, static_cast<int>(kAmethyst.size()), kCentreX + x, y)]);
     }
   }
 }

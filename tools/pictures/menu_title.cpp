@@ -1,5 +1,3 @@
-#include <array>
-
 #include "bevelled_square.h"
 #include "brick_lettering.h"
 #include "game_colours.h"
@@ -19,26 +17,23 @@ constexpr int kTitleTop = 14;
 constexpr int kKeyTop = 57;
 constexpr int kKeySquare = 5;
 constexpr int kKeyPitch = 9;
-constexpr Rgb kShadow{24, 28, 56};
-
-// Letters Q, U, I, L, L, O, X from warm to cool bricks.
-constexpr std::array<int, 7> kLetterBricks = {0, 1, 2, 5, 3, 6, 4};
-constexpr BrickLettering kTitleStyle = {5, 4, 2, kShadow, kLetterBricks};
+constexpr BrickLettering kTitleStyle = {5, 4, 2, kLetterShadow, kGameTitleBricks};
 
 }  // namespace
 
 Canvas draw_menu_title() {
   Canvas menu(kMenuWidth, kMenuHeight, kMenuGround);
-  const int title_width = lettering_width("QUILLOX", kTitleStyle);
+  const int title_width = lettering_width(kGameTitle, kTitleStyle);
   const int title_left = kContentLeft + (kContentWidth - title_width) / 2;
-  draw_lettering(menu, "QUILLOX", title_left, kTitleTop, kTitleStyle);
+  draw_lettering(menu, kGameTitle, title_left, kTitleTop, kTitleStyle);
 
   // Under the title, one square of every brick the walls are built of.
   const int key_width = 8 * kKeyPitch + kKeySquare;
   const int key_left = title_left + (title_width - key_width) / 2;
   for (int brick = 0; brick < 9; ++brick) {
     const int left = key_left + brick * kKeyPitch;
-    menu.fill_rect(left + 2, kKeyTop + 2, kKeySquare, kKeySquare, kShadow);
+    menu.fill_rect(left + kTitleStyle.shadow_offset, kKeyTop + kTitleStyle.shadow_offset,
+                   kKeySquare, kKeySquare, kLetterShadow);
     draw_bevelled_square(menu, left, kKeyTop, kKeySquare, kBrickFaces[brick]);
   }
   return menu;

@@ -1,15 +1,11 @@
 #include <array>
 
+#include "greys.h"
 #include "pictures.h"
 
 namespace {
 
 constexpr int kPaddleHeight = 10;
-
-constexpr Rgb grey(int level) {
-  const auto v = static_cast<std::uint8_t>(level);
-  return {v, v, v};
-}
 
 // The bar is a polished rod lit from above: a bright band just under the top
 // bevel fading down to the shadowed underside.
