@@ -5,6 +5,11 @@
 #include "app/center_x.h"
 #include "app/main_form.h"
 #include "app/text_styles.h"
+#include "screens/help_pages.h"
+#include "screens/hidden_settings.h"
+#include "screens/high_scores.h"
+#include "screens/main_menu.h"
+#include "screens/settings_screen.h"
 
 namespace quillox {
 namespace {
@@ -32,6 +37,18 @@ void DrawOverlayTexts(MainForm& form, Canvas& canvas) {
   const ModeFlags& f = form.flags;
   const GameCounters& g = form.game;
 
+  if (f.HelpShown) DrawHelpPage(form, canvas);
+  if (f.MenuActive && !f.HighScoresShown && !f.SettingsShown && !f.HelpShown &&
+      !f.SecretSettingsShown) {
+    DrawMainMenu(form, canvas);
+  }
+  if (f.SettingsShown && !f.HighScoresShown && !f.SecretSettingsShown) {
+    DrawSettingsScreen(form, canvas);
+  }
+  if (f.SecretSettingsShown && !f.HighScoresShown && !f.SettingsShown) {
+    DrawHiddenSettings(form, canvas);
+  }
+
   UsePlayStyle(canvas);
   if (g.BonusKind != 0 && !f.HighScoresShown && !f.MenuActive && !f.LogoShown) {
     DrawCentred(form, canvas, std::string("BONUS: ") + BonusName(g.BonusKind), 44);
@@ -52,10 +69,12 @@ void DrawOverlayTexts(MainForm& form, Canvas& canvas) {
     if (!levelShown && !f.HighScoresShown && !f.LogoShown && !f.MenuActive) {
       DrawCentred(form, canvas, "KONEC HRY", 62);
     }
+    if (!levelShown && f.NameEntry && !f.LogoShown) DrawNamePrompt(form, canvas);
     // The completion message is drawn over "KONEC HRY" at the same height.
     if (f.GameCompleted && !f.HighScoresShown && !f.LogoShown && !f.MenuActive) {
       DrawCentred(form, canvas, "ÚSPĚŠNĚ JSI DOKONČIL HRU QUILLOX!", 62);
     }
+    if (f.HighScoresShown && !f.LogoShown) DrawHighScoreTable(form, canvas);
   }
   // Drawn last, so it stays on top of every other play text.
   if (!f.MenuActive && !f.LogoShown) {

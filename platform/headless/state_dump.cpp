@@ -1,6 +1,8 @@
 #include "platform/headless/state_dump.h"
 
 #include "platform/headless/json_writer.h"
+#include "playfield/kostka.h"
+#include "playfield/micek.h"
 #include "platform/headless/state_fields.h"
 
 namespace quillox {
@@ -69,6 +71,16 @@ void WriteSprites(JsonWriter& json, const SpriteEngine& engine) {
     }
     json.Key("killed");
     json.Value(sprite->Killed());
+    if (const auto* ball = dynamic_cast<const Micek*>(sprite.get())) {
+      json.Key("DirectionX");
+      json.Value(ball->DirectionX);
+      json.Key("DirectionY");
+      json.Value(ball->DirectionY);
+    }
+    if (const auto* brick = dynamic_cast<const Kostka*>(sprite.get())) {
+      json.Key("DirectionX");
+      json.Value(brick->DirectionX);
+    }
     json.EndObject();
   }
   json.EndArray();

@@ -1,0 +1,17 @@
+#pragma once
+// The nine help pages over their backdrop.
+#include <cstdint>
+
+namespace quillox {
+
+class MainForm;
+class Canvas;
+
+void DrawHelpPage(MainForm& form, Canvas& canvas);
+// Left and Right turn the page on their release; X on page 9 opens the hidden settings once
+// they are unlocked.
+void HelpKeyUp(MainForm& form, uint16_t key);
+// Esc: a fade, then back to the menu with "NÁPOVĚDA" still highlighted.
+void LeaveHelp(MainForm& form);
+
+}  // namespace quillox

@@ -1,0 +1,23 @@
+#pragma once
+// The hidden settings screen: the starting conditions of the following games. It is unlocked
+// by a word typed on the logo and opened with X on the last help page.
+#include <cstdint>
+#include <string_view>
+
+namespace quillox {
+
+class MainForm;
+class Canvas;
+
+inline constexpr std::string_view kUnlockWord = "TOVRISKU";
+
+// A letter typed while the logo is up; the whole word unlocks the screen.
+void AddSecretChar(MainForm& form, std::string_view letter);
+// X on help page 9, once unlocked.
+void OpenHiddenSettings(MainForm& form);
+void DrawHiddenSettings(MainForm& form, Canvas& canvas);
+void HiddenSettingsKeyDown(MainForm& form, uint16_t key);
+// Esc: back to the menu on "NOVÁ HRA".
+void LeaveHiddenSettings(MainForm& form);
+
+}  // namespace quillox

@@ -1,0 +1,15 @@
+#pragma once
+// The main menu: six centred lines under the title picture, one highlighted.
+#include <cstdint>
+
+namespace quillox {
+
+class MainForm;
+class Canvas;
+
+void DrawMainMenu(MainForm& form, Canvas& canvas);
+// A key-down on the menu. Returns true when the key event must go no further: the line chosen
+// opened a screen that must not act on the same Enter, or the program closed.
+bool MainMenuKeyDown(MainForm& form, uint16_t key);
+
+}  // namespace quillox
