@@ -9,12 +9,12 @@ Canvas::Canvas(int width, int height, Rgb ground)
 }
 
 void Canvas::set(int x, int y, Rgb colour) {
-  if (!contains(x, y)) return;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   indices_[y * width_ + x] = index_of(colour);
 }
 
 Rgb Canvas::at(int x, int y) const {
-  return colours_[index_at(x, y)];
+  return colours_[indices_[y * width_ + x]];
 }
 
 void Canvas::fill_rect(int left, int top, int width, int height, Rgb colour) {

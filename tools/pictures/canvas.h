@@ -15,16 +15,11 @@ class Canvas {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   // Pixels outside the canvas are ignored, so shapes may overhang the edges.
   void set(int x, int y, Rgb colour);
   Rgb at(int x, int y) const;
   void fill_rect(int left, int top, int width, int height, Rgb colour);
-
-  // The colour table entries in index order, and one index per pixel, top row first.
-  const std::vector<Rgb>& colours() const { return colours_; }
-  std::uint8_t index_at(int x, int y) const { return indices_[y * width_ + x]; }
 
   // The colours that some pixel still shows, in colour table order; overdrawn
   // colours are left out so they never take a slot of the game's palette.
@@ -40,6 +35,8 @@ class Canvas {
 
   int width_;
   int height_;
+  // Every colour drawn so far, in order of first use, and one index into them
+  // per pixel, top row first.
   std::vector<Rgb> colours_;
   std::vector<std::uint8_t> indices_;
 };

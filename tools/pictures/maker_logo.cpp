@@ -1,6 +1,7 @@
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string_view>
-#include <vector>
 
 #include "game_colours.h"
 #include "greys.h"
@@ -111,7 +112,7 @@ void draw_edges(Canvas& canvas) {
   const Rgb edge = kAmethyst[7];
   auto plot = [&](int x, int y) { canvas.set(x, y, edge); };
   draw_line(at(kTableXs.front(), kTableY), at(kTableXs.back() - 1, kTableY), plot);
-  for (int i = 0; i < 5; ++i) {
+  for (std::size_t i = 0; i < kTableXs.size(); ++i) {
     draw_line(at(kTableXs[i], kTableY), at(kGirdleXs[i], kGirdleY), plot);
   }
   draw_line(at(kGirdleXs.front(), kGirdleY), at(kGirdleXs.back() - 1, kGirdleY), plot);

@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "game_colours.h"
 #include "rect.h"
 
 namespace {
@@ -35,6 +34,14 @@ constexpr std::array<Expected, 17> kCatalogue = {{
     {"kredity", 320, 200, {0, 0, 0}},
     {"vxlogo", 320, 200, {0, 0, 0}},
 }};
+
+// The colours the game's code and levels count on, written out here rather
+// than taken from the drawing code, so the checks hold the drawing to them.
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kFieldBlack{4, 4, 4};
+constexpr Rgb kGreyBrickJoint{43, 43, 43};
+constexpr Rgb kFieldEdge{12, 12, 12};
+constexpr Rgb kMenuGround{1, 1, 1};
 
 class Checker {
  public:
@@ -115,11 +122,10 @@ void check_background(Checker& check, const Picture& background) {
   const Canvas& canvas = background.canvas;
   check.expect(all_pixels(canvas, {20, 18, 298, 182}, kFieldBlack), background.name,
                "plain field X 20..298, Y 18..182");
-  const Rgb edge{12, 12, 12};
-  check.expect(all_pixels(canvas, {19, 17, 19, 183}, edge) &&
-                   all_pixels(canvas, {299, 17, 299, 183}, edge) &&
-                   all_pixels(canvas, {19, 17, 299, 17}, edge) &&
-                   all_pixels(canvas, {19, 183, 299, 183}, edge),
+  check.expect(all_pixels(canvas, {19, 17, 19, 183}, kFieldEdge) &&
+                   all_pixels(canvas, {299, 17, 299, 183}, kFieldEdge) &&
+                   all_pixels(canvas, {19, 17, 299, 17}, kFieldEdge) &&
+                   all_pixels(canvas, {19, 183, 299, 183}, kFieldEdge),
                background.name, "dark grey line around the field");
   const Rgb frame = canvas.at(18, 16);
   check.expect(frame.blue > frame.red && frame.blue > 200, background.name,
@@ -156,7 +162,7 @@ void check_palette(Checker& check, const std::vector<Picture>& pictures,
   bool black_after = true;
   for (std::size_t i = 2; i < table.size(); ++i)
     black_after = black_after && table[i] == kBlack;
-  check.expect(table[0] == kFieldBlack && table[1] == kBrickFaces[0] && black_after,
+  check.expect(table[0] == kFieldBlack && table[1] == kCatalogue[0].key && black_after,
                pictures.front().name, "colour table of field black, the face, then black");
 }
 

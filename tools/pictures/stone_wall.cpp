@@ -28,7 +28,8 @@ void draw_stone_wall(Canvas& canvas, Rect area, std::uint32_t seed) {
       // Some stones are a shade lighter; which ones follows from the stone's
       // place so that the choice does not depend on the order of drawing.
       const int stone = course * 97 + along / kStoneWidth * 31;
-      int step = 3 + (Prng(static_cast<std::uint32_t>(stone) * 2654435761u + seed).next() >> 7 & 1);
+      int step =
+          3 + ((Prng(static_cast<std::uint32_t>(stone) * 2654435761u + seed).next() >> 7) & 1);
       if (row == 0 || column == 0) {
         step = 0;
       } else if (row == 1 || column == 1) {
