@@ -1,0 +1,95 @@
+// What one frame of play costs, beside the least any frame must cost: clearing the 320 × 200
+// picture and converting it once through the palette to true colour, as presenting does.
+//
+//   build/bench/quillox_bench
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "app/main_form.h"
+#include "platform/common/palette_conversion.h"
+#include "platform/fonts/fontconfig_text_rasterizer.h"
+#include "platform/headless/headless_desktop.h"
+#include "platform/headless/scripted_input.h"
+#include "platform/headless/virtual_clock.h"
+
+namespace quillox {
+namespace {
+
+ColorTable GreyRamp() {
+  ColorTable table{};
+  for (int i = 0; i < 256; ++i) {
+    const auto v = static_cast<uint8_t>(i);
+    table[i] = {v, v, v, 0};
+  }
+  return table;
+}
+
+void BM_FloorClearAndConvert(benchmark::State& state) {
+  ScreenPixels pixels{};
+  const ColorTable palette = GreyRamp();
+  std::vector<uint32_t> argb(kScreenWidth * kScreenHeight);
+  for (auto _ : state) {
+    pixels.fill(0);
+    benchmark::DoNotOptimize(pixels.data());
+    ConvertThroughPalette(pixels, palette, argb.data());
+    benchmark::DoNotOptimize(argb.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FloorClearAndConvert);
+
+// A screen that does what the window's does with a picture, short of showing it.
+class ConvertingScreen : public ScreenDevice {
+ public:
+  bool Open(bool, std::string&) override { return true; }
+  void Close() override {}
+  SurfaceState Poll() override { return SurfaceState::kReady; }
+  void Present(const ScreenPixels& pixels, const ColorTable& palette) override {
+    ConvertThroughPalette(pixels, palette, argb_.data());
+    benchmark::DoNotOptimize(argb_.data());
+  }
+  void LoadPalette(const ColorTable&, bool) override {}
+
+ private:
+  std::vector<uint32_t> argb_ = std::vector<uint32_t>(kScreenWidth * kScreenHeight);
+};
+
+// A level of 98 bricks with the ball served and riding on the paddle: every brick and the ball
+// run their whole collision scan each frame, and nothing breaks, so every frame costs the same.
+void BM_WholeFrameOfPlay(benchmark::State& state) {
+  setenv("XDG_CONFIG_HOME", "/tmp/quillox-bench-config", 1);
+  VirtualClock clock;
+  ConvertingScreen screen;
+  FontconfigTextRasterizer fonts;
+  SilentSoundDevice sound(false);
+  ScriptedInput input;
+  HeadlessDesktop desktop;
+  Platform platform{clock, screen, fonts, sound, input, desktop};
+  MainForm form(platform);
+  form.FormCreate("-nofullscreen");
+  form.hidden.StartLevel = 20;
+  form.FormKeyUp(32);  // the logo ends on the next frame
+  for (int i = 0; i < 3; ++i) {
+    clock.Advance(16);
+    form.Idle();
+  }
+  form.FormKeyDown(13);  // "NOVÁ HRA"
+  while (form.game.BallsInPlay == 0) {
+    clock.Advance(16);
+    form.Idle();
+  }
+  if (form.game.BricksLeft != 98) state.SkipWithError("the level did not load");
+  for (auto _ : state) {
+    clock.Advance(16);
+    form.Idle();
+  }
+  state.counters["sprites"] = static_cast<double>(form.DirectSprite.Sprites().size());
+}
+BENCHMARK(BM_WholeFrameOfPlay);
+
+}  // namespace
+}  // namespace quillox
+
+BENCHMARK_MAIN();
