@@ -5,11 +5,10 @@
 
 namespace {
 
-// Twice the signed area of (a, b, p), with p at a pixel centre; the factor
-// two keeps the half pixel exact.
-long edge(Point a, Point b, int x2, int y2) {
-  return static_cast<long>(2 * b.x - 2 * a.x) * (y2 - 2 * a.y) -
-         static_cast<long>(2 * b.y - 2 * a.y) * (x2 - 2 * a.x);
+// Which side of the line from a to b the point (x2, y2) lies on: the cross
+// product of b - a and p - a, all in half pixels so a pixel centre is exact.
+int edge(Point a, Point b, int x2, int y2) {
+  return (2 * b.x - 2 * a.x) * (y2 - 2 * a.y) - (2 * b.y - 2 * a.y) * (x2 - 2 * a.x);
 }
 
 }  // namespace
