@@ -1,0 +1,117 @@
+// The mixer's channel keeping, on SDL's dummy audio driver: it plays in silence and needs no
+// sound card or display.
+#include "platform/sdl/sdl_sound.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace quillox {
+namespace {
+
+void PutLittleEndian(std::vector<unsigned char>& bytes, uint32_t value, int size) {
+  for (int i = 0; i < size; ++i)
+    bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+// A RIFF WAVE file of silence, 8-bit mono: long enough that nothing ends during a test.
+std::vector<unsigned char> SilentWave(int seconds) {
+  constexpr uint32_t kRate = 22050;
+  const uint32_t samples = kRate * seconds;
+  std::vector<unsigned char> file;
+  auto tag = [&](const char* text) { file.insert(file.end(), text, text + 4); };
+  tag("RIFF");
+  PutLittleEndian(file, 36 + samples, 4);
+  tag("WAVE");
+  tag("fmt ");
+  PutLittleEndian(file, 16, 4);
+  PutLittleEndian(file, 1, 2);      // PCM
+  PutLittleEndian(file, 1, 2);      // mono
+  PutLittleEndian(file, kRate, 4);  // samples per second
+  PutLittleEndian(file, kRate, 4);  // bytes per second
+  PutLittleEndian(file, 1, 2);      // bytes per sample
+  PutLittleEndian(file, 8, 2);      // bits per sample
+  tag("data");
+  PutLittleEndian(file, samples, 4);
+  file.insert(file.end(), samples, 128);
+  return file;
+}
+
+class SdlSoundTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    sound_.emplace();
+    ASSERT_TRUE(sound_->Available());
+    effect_ = sound_->Load(wave_);
+    music_ = sound_->Load(wave_);
+    ASSERT_GE(effect_, 0);
+    ASSERT_GE(music_, 0);
+  }
+
+  static int ChannelsSounding() { return Mix_Playing(-1); }
+
+  std::vector<unsigned char> wave_ = SilentWave(10);
+  std::optional<SdlSound> sound_;
+  int effect_ = -1;
+  int music_ = -1;
+};
+
+TEST_F(SdlSoundTest, CopiesBeyondTheMixersChannelsAllKeepSounding) {
+  const int channelsAtStart = Mix_AllocateChannels(-1);
+  const int copies = channelsAtStart * 2 + 3;
+  for (int i = 0; i < copies; ++i)
+    sound_->PlayOnce(effect_);
+  EXPECT_EQ(ChannelsSounding(), copies);
+}
+
+TEST_F(SdlSoundTest, PlayingTheLoopAgainRestartsItInsteadOfAddingACopy) {
+  sound_->PlayLooped(music_);
+  sound_->PlayLooped(music_);
+  EXPECT_EQ(ChannelsSounding(), 1);
+}
+
+TEST_F(SdlSoundTest, EffectsNeverTakeTheLoopsChannel) {
+  sound_->PlayLooped(music_);
+  sound_->Stop(music_);
+  // Every channel but the loop's own now fills up; the loop must still find its channel free.
+  const int channels = Mix_AllocateChannels(-1);
+  for (int i = 0; i < channels - 1; ++i)
+    sound_->PlayOnce(effect_);
+  sound_->PlayLooped(music_);
+  EXPECT_EQ(ChannelsSounding(), channels);
+  EXPECT_EQ(Mix_AllocateChannels(-1), channels);
+}
+
+TEST_F(SdlSoundTest, StopSilencesEveryCopyOfOneWaveOnly) {
+  sound_->PlayLooped(music_);
+  for (int i = 0; i < 5; ++i)
+    sound_->PlayOnce(effect_);
+  sound_->Stop(effect_);
+  EXPECT_EQ(ChannelsSounding(), 1);
+  sound_->Stop(music_);
+  EXPECT_EQ(ChannelsSounding(), 0);
+}
+
+TEST_F(SdlSoundTest, NotAWaveIsRefused) {
+  const std::vector<unsigned char> text{'h', 'u', 'd', 'b', 'a'};
+  EXPECT_EQ(sound_->Load(text), -1);
+}
+
+TEST(SdlSoundWithoutDevice, IsUnavailableAndIgnoresEverything) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SdlSound sound;
+  EXPECT_FALSE(sound.Available());
+  const std::vector<unsigned char> wave = SilentWave(1);
+  const int handle = sound.Load(wave);
+  EXPECT_EQ(handle, -1);
+  sound.PlayOnce(handle);
+  sound.PlayLooped(handle);
+  sound.Stop(handle);
+}
+
+}  // namespace
+}  // namespace quillox
