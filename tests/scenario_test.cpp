@@ -93,8 +93,8 @@ bool Compare(const Json& actual, const std::string& op, const Json& expected) {
   if (op == "!=") return !(actual == expected);
   if (op == "has" || op == "lacks") {
     const auto* items = std::get_if<Json::Array>(&actual.value);
-    const bool found = items != nullptr && std::find(items->begin(), items->end(), expected) !=
-                                               items->end();
+    const bool found =
+        items != nullptr && std::find(items->begin(), items->end(), expected) != items->end();
     return op == "has" ? found : !found;
   }
   const auto* a = std::get_if<double>(&actual.value);
@@ -112,7 +112,8 @@ TEST_P(ScenarioTest, PrintsWhatItExpects) {
   if (!scenario.settings.empty()) {
     fs::create_directories(config.path() / "Voxmarra");
     std::ofstream ini(config.path() / "Voxmarra" / "Quillox.ini");
-    for (const std::string& line : scenario.settings) ini << line << "\n";
+    for (const std::string& line : scenario.settings)
+      ini << line << "\n";
   }
 
   std::istringstream in(scenario.script);
@@ -148,8 +149,7 @@ std::string ScenarioName(const testing::TestParamInfo<fs::path>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest, testing::ValuesIn(ScenarioFiles()),
-                         ScenarioName);
+INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest, testing::ValuesIn(ScenarioFiles()), ScenarioName);
 
 }  // namespace
 }  // namespace quillox

@@ -53,7 +53,8 @@ class Probe : public Sprite {
 
 std::vector<std::string> DrawOrder(const SpriteEngine& engine) {
   std::vector<std::string> names;
-  for (const Sprite* s : engine.DrawList()) names.push_back(static_cast<const Probe*>(s)->name);
+  for (const Sprite* s : engine.DrawList())
+    names.push_back(static_cast<const Probe*>(s)->name);
   return names;
 }
 
@@ -62,8 +63,8 @@ TEST(SpriteRect, TruncatesTowardZero) {
     double x, y;
     int32_t left, top;
   };
-  for (const Case c : {Case{19.9, 17.99, 19, 17}, Case{20.0, 18.0, 20, 18},
-                       Case{-0.5, -1.5, 0, -1}}) {
+  for (const Case c :
+       {Case{19.9, 17.99, 19, 17}, Case{20.0, 18.0, 20, 18}, Case{-0.5, -1.5, 0, -1}}) {
     SpriteEngine engine;
     Probe& p = engine.Create<Probe>("p", c.x, c.y, 20, 15);
     EXPECT_EQ(p.BoundsRect().left, c.left) << c.x;
@@ -185,7 +186,7 @@ TEST(SpriteDrawAll, DrawsByDepthWithTransparencyAndClipping) {
   SpriteEngine engine;
   const ImageItem wall = SolidImage(4, 3, 7);
   ImageItem disc = SolidImage(3, 3, 9, /*transparent=*/true, /*key=*/0);
-  disc.displayPixels[0] = 0;  // a key-coloured corner
+  disc.displayPixels[0] = 0;                                   // a key-coloured corner
   Probe& back = engine.Create<Probe>("back", 318, 198, 4, 3);  // hangs over the corner
   back.BindImage(wall);
   Probe& front = engine.Create<Probe>("front", 318, 197, 3, 3);

@@ -14,7 +14,8 @@ TEST(FontCheck, FindsCourierInAnyLetterCaseOrItsMetricStandIns) {
 }
 
 TEST(ResolutionCheck, PassesOnly96To100) {
-  for (int dpi : {96, 97, 98, 99, 100}) EXPECT_FALSE(ResolutionError(dpi)) << dpi;
+  for (int dpi : {96, 97, 98, 99, 100})
+    EXPECT_FALSE(ResolutionError(dpi)) << dpi;
   EXPECT_EQ(ResolutionError(95),
             "Chyba: Program je optimalizován na 96 dpi. Nyní máte nastaveno 95 dpi.");
   EXPECT_EQ(ResolutionError(101),

@@ -20,7 +20,8 @@ class Parser {
 
  private:
   void Space() {
-    while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+    while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_])))
+      ++pos_;
   }
   bool Eat(char c) {
     Space();
@@ -74,7 +75,8 @@ class Parser {
     if (Word("false")) return Json{false};
     if (Word("null")) return Json{nullptr};
     double number = 0;
-    const auto [end, error] = std::from_chars(text_.data() + pos_, text_.data() + text_.size(), number);
+    const auto [end, error] =
+        std::from_chars(text_.data() + pos_, text_.data() + text_.size(), number);
     if (error != std::errc()) return std::nullopt;
     pos_ = end - text_.data();
     return Json{number};
@@ -114,7 +116,9 @@ class Parser {
 
 }  // namespace
 
-std::optional<Json> ParseJson(std::string_view text) { return Parser(text).Document(); }
+std::optional<Json> ParseJson(std::string_view text) {
+  return Parser(text).Document();
+}
 
 const Json* Json::Member(std::string_view name) const {
   const auto* object = std::get_if<Object>(&value);
@@ -170,7 +174,8 @@ std::string Json::ToString() const {
           out << '"' << v << '"';
         } else if constexpr (std::is_same_v<T, Array>) {
           out << '[';
-          for (std::size_t i = 0; i < v.size(); ++i) out << (i ? "," : "") << v[i].ToString();
+          for (std::size_t i = 0; i < v.size(); ++i)
+            out << (i ? "," : "") << v[i].ToString();
           out << ']';
         } else {
           out << '{';
@@ -184,6 +189,8 @@ std::string Json::ToString() const {
   return out.str();
 }
 
-bool operator==(const Json& a, const Json& b) { return a.value == b.value; }
+bool operator==(const Json& a, const Json& b) {
+  return a.value == b.value;
+}
 
 }  // namespace quillox::test
