@@ -1,6 +1,7 @@
 // quillox [-nofullscreen]: the game on the whole screen, or in a small window.
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -23,6 +24,13 @@ class SdlSession {
   SdlSession() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
       throw std::runtime_error(SDL_GetError());
+    }
+    // Finding no display, SDL falls back to drawing where no one sees it; a game left running
+    // invisibly must rather say why it cannot start. Asking for such a driver by name still works.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+      SDL_Quit();
+      throw std::runtime_error("No display to open the game's window on (is DISPLAY set?)");
     }
   }
   ~SdlSession() { SDL_Quit(); }
