@@ -1,0 +1,27 @@
+#include "platform/sdl/sdl_session.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+
+namespace quillox {
+
+SdlSession::SdlSession() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
+    throw std::runtime_error(SDL_GetError());
+  }
+  // Finding no display, SDL falls back to drawing where no one sees it; a game left running
+  // invisibly must rather say why it cannot start. Asking for such a driver by name still works.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+    SDL_Quit();
+    throw std::runtime_error("No display to open the game's window on (is DISPLAY set?)");
+  }
+}
+
+SdlSession::~SdlSession() {
+  SDL_Quit();
+}
+
+}  // namespace quillox

@@ -1,0 +1,16 @@
+#pragma once
+// SDL's video, joystick and event subsystems for the lifetime of the program. Sound starts on
+// its own, as the game runs without it.
+
+namespace quillox {
+
+class SdlSession {
+ public:
+  // Throws std::runtime_error saying why when there is no display to play on.
+  SdlSession();
+  ~SdlSession();
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+};
+
+}  // namespace quillox
