@@ -84,13 +84,39 @@ brightest=$(convert "$shot" -format '%[fx:maxima]' info:)
 awk -v b="$brightest" 'BEGIN { exit !(b > 0) }' || fail "the window is all black: $shot"
 echo "screenshot: $shot"
 
-# Esc ends the logo; the game must take keys and keep running.
+# Keys reach the game: Esc ends the logo, and on the menu Down moves the highlight. In a window
+# the logo's fades are plain waits of up to 2.2 s, each showing one still picture; the menu is
+# the first picture that is not black and stays the same for longer than that.
 xdotool windowfocus --sync "$window"
 xdotool key Escape
-sleep 0.5
+settled=""
+previous=""
+same=0
+for step in $(seq 40); do
+  sleep 0.5
+  current="$work/settling-$step.png"
+  import -window "$window" "$current"
+  if [[ -n "$previous" && $(compare -metric AE "$previous" "$current" null: 2>&1) == 0 &&
+    $(convert "$current" -format '%[fx:maxima]' info:) != 0 ]]; then
+    same=$((same + 1))
+  else
+    same=0
+  fi
+  if ((same == 6)); then
+    settled="$current"
+    break
+  fi
+  previous="$current"
+done
+[[ -n "$settled" ]] || fail "the picture never settled after Esc"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended on Esc ($(cat "$work/normal.err"))"
-import -window "$window" "$work/after-esc.png"
-echo "screenshot: $work/after-esc.png"
+echo "screenshot: $settled"
+xdotool key Down
+sleep 0.5
+moved="$work/after-down.png"
+import -window "$window" "$moved"
+echo "screenshot: $moved"
+[[ $(compare -metric AE "$settled" "$moved" null: 2>&1) != 0 ]] || fail "Down changed nothing"
 
 python3 "$here/send_window_close.py" "$window"
 wait_for_end 5
