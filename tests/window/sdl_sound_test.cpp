@@ -22,6 +22,7 @@ std::vector<unsigned char> SilentWave(int seconds) {
   constexpr uint32_t kRate = 22050;
   const uint32_t samples = kRate * seconds;
   std::vector<unsigned char> file;
+  file.reserve(44 + samples);
   auto tag = [&](const char* text) { file.insert(file.end(), text, text + 4); };
   tag("RIFF");
   PutLittleEndian(file, 36 + samples, 4);
