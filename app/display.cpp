@@ -57,7 +57,9 @@ uint8_t Display::MatchColor(Rgb color) const {
   return NearestIndex(DisplayColorTable, color);
 }
 
-void Display::FillSurface(uint8_t index) { surface_.fill(index); }
+void Display::FillSurface(uint8_t index) {
+  surface_.fill(index);
+}
 
 Canvas& Display::SurfaceCanvas() {
   canvas_.BeginFrame();

@@ -39,7 +39,7 @@ struct GameCounters {
   uint16_t LevelLine = 0;  // index of the next line of the level text to read
   uint8_t BricksLeft = 0;
   uint8_t BallsInPlay = 0;
-  uint8_t BonusKind = 0;  // 0 none, 1 wide paddle, 2 double score, 3 super ball
+  uint8_t BonusKind = 0;        // 0 none, 1 wide paddle, 2 double score, 3 super ball
   uint8_t BonusLevelCount = 0;  // level loads since the running bonus was granted
   // The score of the next bonus draw and of the next spare ball. Kept as wide as Score: a 16-bit
   // threshold would wrap below a high score and pay out on every brick.

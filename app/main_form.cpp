@@ -92,9 +92,13 @@ void MainForm::FormDestroy() {
   RegistryStore.reset();
 }
 
-void MainForm::TimerActivate() { SetCaption(std::string(kApplicationTitle)); }
+void MainForm::TimerActivate() {
+  SetCaption(std::string(kApplicationTitle));
+}
 
-void MainForm::TimerDeactivate() { SetCaption(std::string(kApplicationTitle) + " [Pauza]"); }
+void MainForm::TimerDeactivate() {
+  SetCaption(std::string(kApplicationTitle) + " [Pauza]");
+}
 
 void MainForm::SetCaption(std::string caption) {
   caption_ = std::move(caption);

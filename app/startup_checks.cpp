@@ -8,8 +8,8 @@ namespace quillox {
 namespace {
 
 constexpr std::array<std::string_view, 9> kCourierFamilies = {
-    "courier",   "nimbus mono ps",   "nimbus mono l", "liberation mono", "cousine",
-    "tex gyre cursor", "freemono", "courier new",   "courier prime"};
+    "courier",         "nimbus mono ps", "nimbus mono l", "liberation mono", "cousine",
+    "tex gyre cursor", "freemono",       "courier new",   "courier prime"};
 
 std::string Lower(std::string_view s) {
   std::string out(s);

@@ -21,7 +21,11 @@ enum VirtualKey : uint16_t {
   kKeyZ = 90,
 };
 
-inline bool IsLetterKey(uint16_t key) { return key >= kKeyA && key <= kKeyZ; }
-inline bool IsDigitKey(uint16_t key) { return key >= kKey0 && key <= kKey9; }
+inline bool IsLetterKey(uint16_t key) {
+  return key >= kKeyA && key <= kKeyZ;
+}
+inline bool IsDigitKey(uint16_t key) {
+  return key >= kKey0 && key <= kKey9;
+}
 
 }  // namespace quillox

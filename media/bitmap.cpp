@@ -12,7 +12,8 @@ uint16_t ReadU16(std::span<const unsigned char> b, std::size_t at) {
   return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
 }
 void PutU32(std::vector<unsigned char>& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
+  for (int i = 0; i < 4; ++i)
+    b.push_back(static_cast<unsigned char>(v >> (8 * i)));
 }
 void PutU16(std::vector<unsigned char>& b, uint16_t v) {
   b.push_back(static_cast<unsigned char>(v));
@@ -86,7 +87,8 @@ std::vector<unsigned char> WriteBmp(const Bitmap& bitmap) {
   PutU16(b, 8);
   PutU32(b, 0);
   PutU32(b, imageSize);
-  for (int i = 0; i < 4; ++i) PutU32(b, 0);  // resolution, colours used, colours important
+  for (int i = 0; i < 4; ++i)
+    PutU32(b, 0);  // resolution, colours used, colours important
   for (const PaletteEntry& e : bitmap.colors) {
     b.insert(b.end(), {e.blue, e.green, e.red, e.reserved});
   }

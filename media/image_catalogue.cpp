@@ -42,13 +42,27 @@ struct StaticSlot {
   Rgb color;
 };
 constexpr std::array<StaticSlot, 16> kStaticColors = {{
-    {0, {0, 0, 0}},         {1, {128, 0, 0}},     {2, {0, 128, 0}},     {3, {128, 128, 0}},
-    {4, {0, 0, 128}},       {5, {128, 0, 128}},   {6, {0, 128, 128}},   {7, {192, 192, 192}},
-    {248, {128, 128, 128}}, {249, {255, 0, 0}},   {250, {0, 255, 0}},   {251, {255, 255, 0}},
-    {252, {0, 0, 255}},     {253, {255, 0, 255}}, {254, {0, 255, 255}}, {255, {255, 255, 255}},
+    {0, {0, 0, 0}},
+    {1, {128, 0, 0}},
+    {2, {0, 128, 0}},
+    {3, {128, 128, 0}},
+    {4, {0, 0, 128}},
+    {5, {128, 0, 128}},
+    {6, {0, 128, 128}},
+    {7, {192, 192, 192}},
+    {248, {128, 128, 128}},
+    {249, {255, 0, 0}},
+    {250, {0, 255, 0}},
+    {251, {255, 255, 0}},
+    {252, {0, 0, 255}},
+    {253, {255, 0, 255}},
+    {254, {0, 255, 255}},
+    {255, {255, 255, 255}},
 }};
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace
 
@@ -64,7 +78,8 @@ ColorTable BuildColorTable(const std::vector<ImageItem>& items) {
   for (const ImageItem& item : items) {
     for (const PaletteEntry& entry : item.Picture.colors) {
       bool present = false;
-      for (int i = 0; i < 256 && !present; ++i) present = used[i] && table[i] == entry;
+      for (int i = 0; i < 256 && !present; ++i)
+        present = used[i] && table[i] == entry;
       if (present) continue;
       for (int i = 0; i < 256; ++i) {
         if (!used[i]) {
@@ -103,12 +118,14 @@ ImageCatalogue::ImageCatalogue(std::vector<ImageItem> items) : items_(std::move(
 
 void ImageCatalogue::IndexNames() {
   byName_.clear();
-  for (std::size_t i = 0; i < items_.size(); ++i) byName_.emplace(items_[i].Name, i);
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    byName_.emplace(items_[i].Name, i);
 }
 
 std::size_t ImageCatalogue::CaseInsensitiveHash::operator()(std::string_view s) const {
   std::size_t h = 14695981039346656037ull;  // FNV-1a over the lower-cased letters
-  for (char c : s) h = (h ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211ull;
+  for (char c : s)
+    h = (h ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211ull;
   return h;
 }
 
@@ -132,7 +149,8 @@ const ImageItem& ImageCatalogue::FindImage(std::string_view name) const {
 void ImageCatalogue::ConvertForDisplay(const ColorTable& palette) {
   for (ImageItem& item : items_) {
     std::array<uint8_t, 256> map;
-    for (int i = 0; i < 256; ++i) map[i] = NearestIndex(palette, item.Picture.colors[i].ToRgb());
+    for (int i = 0; i < 256; ++i)
+      map[i] = NearestIndex(palette, item.Picture.colors[i].ToRgb());
     item.displayPixels.resize(item.Picture.pixels.size());
     for (std::size_t p = 0; p < item.Picture.pixels.size(); ++p) {
       item.displayPixels[p] = map[item.Picture.pixels[p]];

@@ -13,6 +13,8 @@ void Pozadi::Advance(int32_t elapsed) {
   if (form_.flags.ClearPlayfield) Kill();
 }
 
-void AddBackground(MainForm& form) { form.DirectSprite.Create<Pozadi>(form); }
+void AddBackground(MainForm& form) {
+  form.DirectSprite.Create<Pozadi>(form);
+}
 
 }  // namespace quillox

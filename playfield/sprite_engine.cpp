@@ -26,7 +26,8 @@ void SpriteEngine::RemoveFromDrawList(Sprite* sprite) {
 
 void SpriteEngine::MoveAll(int32_t elapsed) {
   const std::size_t count = sprites_.size();
-  for (std::size_t i = 0; i < count; ++i) sprites_[i]->Advance(elapsed);
+  for (std::size_t i = 0; i < count; ++i)
+    sprites_[i]->Advance(elapsed);
 }
 
 void SpriteEngine::RemoveKilled() {

@@ -94,6 +94,8 @@ const std::array<std::vector<HelpLine>, 9> kPages = {{
 
 }  // namespace
 
-const std::vector<HelpLine>& HelpPageLines(int page) { return kPages[page - 1]; }
+const std::vector<HelpLine>& HelpPageLines(int page) {
+  return kPages[page - 1];
+}
 
 }  // namespace quillox

@@ -12,13 +12,16 @@ namespace {
 
 constexpr std::size_t kLongestName = 14;
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 }  // namespace
 
 std::size_t LetterCount(std::string_view utf8) {
   std::size_t count = 0;
-  for (char c : utf8) count += !IsContinuationByte(c);
+  for (char c : utf8)
+    count += !IsContinuationByte(c);
   return count;
 }
 
@@ -44,7 +47,8 @@ void EditPlayerName(MainForm& form, std::string_view text) {
   if (!form.flags.NameEntry) return;
   std::string& name = form.settings.PlayerName;
   if (text == "!") {
-    while (!name.empty() && IsContinuationByte(name.back())) name.pop_back();
+    while (!name.empty() && IsContinuationByte(name.back()))
+      name.pop_back();
     if (!name.empty()) name.pop_back();
     return;
   }

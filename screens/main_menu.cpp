@@ -36,7 +36,8 @@ void StartPlay(MainForm& form, bool demo) {
 
 void DrawMainMenu(MainForm& form, Canvas& canvas) {
   UseScreenStyle(canvas);
-  for (const MenuLine& line : kLines) canvas.TextOut(CenterX(form, line.text), line.y, line.text);
+  for (const MenuLine& line : kLines)
+    canvas.TextOut(CenterX(form, line.text), line.y, line.text);
   const uint8_t cursor = form.shell.MenuCursor;
   if (cursor < kLines.size()) {
     UseInvertedStyle(canvas);

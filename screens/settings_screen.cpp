@@ -33,7 +33,9 @@ std::string Line(const Settings& s, int index) {
 }
 
 // The next of the three named values; an unnamed one counts up through 255 and wraps to 0.
-uint8_t NextValue(uint8_t value) { return value == 2 ? 0 : static_cast<uint8_t>(value + 1); }
+uint8_t NextValue(uint8_t value) {
+  return value == 2 ? 0 : static_cast<uint8_t>(value + 1);
+}
 
 void ToggleSounds(MainForm& form) {
   Settings& s = form.settings;

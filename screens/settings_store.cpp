@@ -82,14 +82,16 @@ std::map<std::string, std::string> SettingsStore::ReadSection() const {
 bool SettingsStore::WriteSection(const std::vector<std::pair<std::string, std::string>>& values,
                                  std::string& error) const {
   std::string text = "[Quillox]\n";
-  for (const auto& [name, value] : values) text += name + "=" + value + "\n";
+  for (const auto& [name, value] : values)
+    text += name + "=" + value + "\n";
 
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   std::string temp = (folder_ / "Quillox.ini.XXXXXX").string();
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
-    error = std::string("cannot create a file in ") + folder_.string() + ": " + std::strerror(errno);
+    error =
+        std::string("cannot create a file in ") + folder_.string() + ": " + std::strerror(errno);
     return false;
   }
   const bool written = WriteWhole(fd, text) && ::fsync(fd) == 0;

@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
 
   const std::string text = out.str();
   std::ifstream old(argv[2], std::ios::binary);
-  const std::string previous((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
+  const std::string previous((std::istreambuf_iterator<char>(old)),
+                             std::istreambuf_iterator<char>());
   if (previous == text) return 0;  // keep the timestamp, so nothing rebuilds needlessly
   std::ofstream file(argv[2], std::ios::binary | std::ios::trunc);
   file << text;

@@ -63,7 +63,8 @@ std::vector<std::string> FontconfigTextRasterizer::FamilyNames() {
   FcFontSet* fonts = FcFontList(nullptr, all, family);
   for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
     FcChar8* name = nullptr;
-    for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &name) == FcResultMatch; ++n) {
+    for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &name) == FcResultMatch;
+         ++n) {
       names.insert(reinterpret_cast<const char*>(name));
     }
   }
@@ -107,7 +108,8 @@ const TextMask& FontconfigTextRasterizer::CanvasText(std::string_view utf8) {
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
       const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-      for (int x = 0; x < surface->w; ++x) mask.ink[y * mask.width + x] = row[x] != 0;
+      for (int x = 0; x < surface->w; ++x)
+        mask.ink[y * mask.width + x] = row[x] != 0;
     }
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
@@ -120,7 +122,8 @@ int FontconfigTextRasterizer::LabelWidth(std::string_view utf8) {
   if (const auto found = widths_.find(key); found != widths_.end()) return found->second;
   OpenFonts();
   int width = 0;
-  if (labelFont_ != nullptr && !utf8.empty()) TTF_SizeUTF8(labelFont_, key.c_str(), &width, nullptr);
+  if (labelFont_ != nullptr && !utf8.empty())
+    TTF_SizeUTF8(labelFont_, key.c_str(), &width, nullptr);
   if (widths_.size() >= kCacheLimit) widths_.clear();
   widths_.emplace(key, width);
   return width;

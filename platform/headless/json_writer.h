@@ -30,7 +30,7 @@ class JsonWriter {
     Raw(std::string_view(buffer.data(), end - buffer.data()));
   }
   template <class Integer>
-    requires std::is_integral_v<Integer>
+  requires std::is_integral_v<Integer>
   void Value(Integer v) { Raw(std::to_string(static_cast<int64_t>(v))); }
   void Value(std::string_view v) {
     Separate();
@@ -42,7 +42,8 @@ class JsonWriter {
   template <class Element, std::size_t N>
   void Value(const std::array<Element, N>& values) {
     BeginArray();
-    for (const Element& v : values) Value(v);
+    for (const Element& v : values)
+      Value(v);
     EndArray();
   }
 

@@ -24,7 +24,8 @@ struct BadScript {
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line.substr(0, line.find('#')));
   std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
+  for (std::string w; in >> w;)
+    words.push_back(w);
   return words;
 }
 
@@ -180,10 +181,9 @@ class Simulator {
   // Every command after start is checked even once the program has ended.
   void Check(const std::vector<std::string>& w) {
     static const std::vector<std::pair<std::string, std::pair<int, int>>> kShapes = {
-        {"down", {1, 0}},       {"up", {1, 0}},         {"press", {1, 0}},
-        {"hold", {1, 0}},       {"release", {1, 0}},    {"mouse", {2, 0}},
-        {"mousebutton", {2, 0}}, {"joystick", {2, 0}},  {"joybutton", {2, 0}},
-        {"activate", {1, 0}},   {"frame", {1, 1}},      {"run", {2, 1}},
+        {"down", {1, 0}},      {"up", {1, 0}},       {"press", {1, 0}},       {"hold", {1, 0}},
+        {"release", {1, 0}},   {"mouse", {2, 0}},    {"mousebutton", {2, 0}}, {"joystick", {2, 0}},
+        {"joybutton", {2, 0}}, {"activate", {1, 0}}, {"frame", {1, 1}},       {"run", {2, 1}},
         {"close", {0, 0}}};
     for (const auto& [verb, shape] : kShapes) {
       if (verb == w[0]) {
@@ -227,7 +227,8 @@ class Simulator {
     } else if (verb == "frame") {
       const uint32_t ms = ParseNumber<uint32_t>(w[1]);
       const int count = w.size() > 2 ? ParseNumber<int>(w[2]) : 1;
-      for (int i = 0; i < count && !form.Ended(); ++i) machine_->Frame(ms);
+      for (int i = 0; i < count && !form.Ended(); ++i)
+        machine_->Frame(ms);
     } else if (verb == "run") {
       return Run(w);
     } else if (verb == "close") {

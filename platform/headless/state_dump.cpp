@@ -1,9 +1,9 @@
 #include "platform/headless/state_dump.h"
 
 #include "platform/headless/json_writer.h"
+#include "platform/headless/state_fields.h"
 #include "playfield/kostka.h"
 #include "playfield/micek.h"
-#include "platform/headless/state_fields.h"
 
 namespace quillox {
 namespace {
