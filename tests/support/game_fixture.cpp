@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "app/virtual_keys.h"
 #include "playfield/kostka.h"
 
 namespace quillox::test {
@@ -10,6 +11,11 @@ GameFixture::GameFixture(MachineSetup setup) {
   setenv("XDG_CONFIG_HOME", config_.path().c_str(), 1);
   machine_ = std::make_unique<HeadlessMachine>(setup, fonts_);
   machine_->Start();
+}
+
+void GameFixture::SkipLogo() {
+  machine_->Form().FormKeyUp(kKeySpace);
+  Frames(16, 2);
 }
 
 void GameFixture::Frames(uint32_t ms, int count) {

@@ -15,6 +15,8 @@ class GameFixture {
 
   MainForm& form() { return machine_->Form(); }
   HeadlessMachine& machine() { return *machine_; }
+  // Ends the logo with Space and lets it close: the main menu is up.
+  void SkipLogo();
   // Timer events `ms` apart.
   void Frames(uint32_t ms, int count = 1);
   // The bricks on the field, not yet broken.
