@@ -14,7 +14,9 @@ LevelText::LevelText() {
 
 LevelText::LevelText(std::string_view text) {
   std::size_t start = 0;
-  while (start < text.size()) {
+  // The game reads the text through a 16-bit line index: lines it cannot reach are not part of
+  // the text, and the index never wraps back to the top.
+  while (start < text.size() && lines_.size() < kMaxLines) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);

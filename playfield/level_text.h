@@ -8,6 +8,8 @@ namespace quillox {
 
 class LevelText {
  public:
+  static constexpr std::size_t kMaxLines = 65535;
+
   // The fifty levels carried by the program.
   LevelText();
   // Any other text, split at line ends ("\n" or "\r\n").

@@ -1,0 +1,117 @@
+// The level loader on texts of its own: the reading rules, and texts that break them ending the
+// game cleanly instead of reading on for ever.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "playfield/kostka.h"
+#include "playfield/level_loader.h"
+#include "tests/support/game_fixture.h"
+
+namespace quillox {
+namespace {
+
+struct Loaded {
+  test::GameFixture game;
+  explicit Loaded(std::string text) {
+    game.SkipLogo();
+    game.form().LevelData = LevelText(text);
+    game.form().game.LevelLine = 0;
+    game.form().game.LevelNumber = 0;
+  }
+  MainForm& form() { return game.form(); }
+  std::vector<std::string> Bricks() {  // "image@x,y" in the order made
+    std::vector<std::string> out;
+    for (const auto& sprite : form().DirectSprite.Sprites()) {
+      if (const auto* b = dynamic_cast<const Kostka*>(sprite.get()); b && !b->Killed()) {
+        out.push_back(b->Image->Name + "@" + std::to_string(int(b->X)) + "," +
+                      std::to_string(int(b->Y)));
+      }
+    }
+    return out;
+  }
+};
+
+TEST(LevelLoader, ReadsColumnsAfterTheFirstCharacterOfEachRow) {
+  Loaded l(" 321 7   6 789\n11111111111111\n\n 0-5\nkonec_levelu\nkonec_hry\n");
+  LoadLevel(l.form(), 1);
+  const std::vector<std::string> expected = {
+      "kostka3@20,18", "kostka2@40,18", "kostka1@60,18", "kostka7@100,18", "kostka6@180,18",
+      "kostka7@220,18", "kostka8@240,18", "kostka9@260,18",
+      // a row without its leading blank loses its first digit: columns 1 to 13
+      "kostka1@20,33", "kostka1@40,33", "kostka1@60,33", "kostka1@80,33", "kostka1@100,33",
+      "kostka1@120,33", "kostka1@140,33", "kostka1@160,33", "kostka1@180,33", "kostka1@200,33",
+      "kostka1@220,33", "kostka1@240,33", "kostka1@260,33",
+      // the empty row leaves a gap; '0' and '-' are empty cells
+      "kostka5@60,63"};
+  EXPECT_EQ(l.Bricks(), expected);
+  EXPECT_EQ(l.form().game.BricksLeft, expected.size());
+  EXPECT_EQ(l.form().game.LevelLine, 5);
+  EXPECT_FALSE(l.form().flags.GameOver);
+}
+
+TEST(LevelLoader, StartingLaterSkipsWholeLevelsFromTheTop) {
+  Loaded l(" 1\nkonec_levelu\n 22\nkonec_levelu\n 333\nkonec_levelu\nkonec_hry\n");
+  LoadLevel(l.form(), 3);
+  EXPECT_EQ(l.form().game.LevelNumber, 3);
+  EXPECT_EQ(l.Bricks(),
+            (std::vector<std::string>{"kostka3@20,18", "kostka3@40,18", "kostka3@60,18"}));
+  EXPECT_EQ(l.form().game.LevelLine, 6);
+}
+
+TEST(LevelLoader, TheEndMarkerEndsTheGameAsCompleted) {
+  Loaded l(" 1\nkonec_levelu\nkonec_hry\n");
+  l.form().settings.HighScorePoints[4] = 0;
+  LoadLevel(l.form(), 1);
+  LoadLevel(l.form(), 0);
+  EXPECT_EQ(l.form().game.LevelNumber, 2);
+  EXPECT_TRUE(l.form().flags.GameCompleted);
+  EXPECT_TRUE(l.form().flags.GameOver);
+  EXPECT_TRUE(l.form().flags.NameEntry) << "a score that reaches the last row asks for a name";
+  EXPECT_EQ(l.form().game.LevelLine, 2) << "stays on the end marker";
+}
+
+TEST(LevelLoader, InTheDemoTheEndMarkerGoesBackToTheMenu) {
+  Loaded l("konec_hry\n");
+  l.form().flags.DemoMode = true;
+  LoadLevel(l.form(), 1);
+  EXPECT_FALSE(l.form().flags.GameOver);
+  EXPECT_FALSE(l.form().flags.GameCompleted);
+  EXPECT_TRUE(l.form().flags.MenuActive);
+  EXPECT_TRUE(l.form().flags.ClearPlayfield);
+}
+
+// Texts the built-in set never has: each must end the game at the end of the text, as the end
+// marker would, after at most one more level.
+TEST(LevelLoader, MalformedTextsEndAtTheEndOfTheText) {
+  struct Case {
+    const char* what;
+    std::string text;
+    uint8_t start;
+    std::size_t bricksFirst;  // bricks of the first load
+  };
+  const std::string noSeparators(70000 * 3, 'x');
+  std::string longText;
+  for (int i = 0; i < 70000; ++i)
+    longText += " \n";
+  for (const Case& c : {
+           Case{"empty text", "", 1, 0},
+           Case{"no end marker", " 1\nkonec_levelu\n", 1, 1},
+           Case{"last level without its separator", " 11\n", 1, 2},
+           Case{"start level past the last", " 1\nkonec_levelu\nkonec_hry\n", 9, 0},
+           Case{"only empty rows left", " 1\nkonec_levelu\n\n\n", 1, 1},
+           Case{"more lines than a 16-bit index reaches", longText, 1, 0},
+           Case{"one endless line", noSeparators, 1, 0},
+       }) {
+    SCOPED_TRACE(c.what);
+    Loaded l(c.text);
+    LoadLevel(l.form(), c.start);
+    EXPECT_EQ(l.form().game.BricksLeft, c.bricksFirst);
+    if (!l.form().flags.GameOver) LoadLevel(l.form(), 0);
+    EXPECT_TRUE(l.form().flags.GameOver);
+    EXPECT_TRUE(l.form().flags.GameCompleted);
+  }
+}
+
+}  // namespace
+}  // namespace quillox
