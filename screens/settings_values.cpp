@@ -47,7 +47,11 @@ class ValueReader {
 }  // namespace
 
 void LoadSettings(const SettingsStore& store, Settings& settings) {
-  const ValueReader reader(store.ReadSection());
+  ReadSettingsValues(store.ReadSection(), settings);
+}
+
+void ReadSettingsValues(std::map<std::string, std::string> values, Settings& settings) {
+  const ValueReader reader(std::move(values));
   for (int row = 0; row < 5; ++row) {
     settings.HighScoreNames[row] = reader.Text(RowName(row, "name"), kDefaultNames[row]);
   }

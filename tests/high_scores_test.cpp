@@ -1,0 +1,86 @@
+#include "screens/high_scores.h"
+
+#include <gtest/gtest.h>
+
+#include "app/virtual_keys.h"
+#include "tests/support/game_fixture.h"
+
+namespace quillox {
+namespace {
+
+Settings Table(std::array<int32_t, 5> points) {
+  Settings s;
+  s.HighScoreNames = {"A", "B", "C", "D", "E"};
+  s.HighScorePoints = points;
+  return s;
+}
+
+TEST(InsertHighScore, LandsAboveTheFirstRowItReaches) {
+  struct Case {
+    int32_t score;
+    std::array<const char*, 5> names;
+    std::array<int32_t, 5> points;
+  };
+  for (const Case& c : {
+           Case{5000, {"N", "A", "B", "C", "D"}, {5000, 5000, 4000, 3000, 2000}},
+           Case{4500, {"A", "N", "B", "C", "D"}, {5000, 4500, 4000, 3000, 2000}},
+           Case{1000, {"A", "B", "C", "D", "N"}, {5000, 4000, 3000, 2000, 1000}},
+           Case{999, {"A", "B", "C", "D", "E"}, {5000, 4000, 3000, 2000, 1000}},
+           Case{-5, {"A", "B", "C", "D", "E"}, {5000, 4000, 3000, 2000, 1000}},
+       }) {
+    Settings s = Table({5000, 4000, 3000, 2000, 1000});
+    InsertHighScore(s, c.score, "N");
+    for (int row = 0; row < 5; ++row) {
+      EXPECT_EQ(s.HighScoreNames[row], c.names[row]) << c.score << " row " << row + 1;
+      EXPECT_EQ(s.HighScorePoints[row], c.points[row]) << c.score << " row " << row + 1;
+    }
+  }
+}
+
+TEST(InsertHighScore, EachTestSeesTheTableAsTheOneBeforeLeftIt) {
+  // A table out of order (edited by hand): after the insertion at row 1, the test of row 4 holds
+  // too on the table as that insertion left it.
+  Settings s = Table({100, 900, 800, 700, 600});
+  InsertHighScore(s, 850, "N");
+  EXPECT_EQ(s.HighScoreNames, (std::array<std::string, 5>{"N", "A", "B", "N", "C"}));
+  EXPECT_EQ(s.HighScorePoints, (std::array<int32_t, 5>{850, 100, 900, 850, 800}));
+}
+
+TEST(NameEntry, KeysEditTheNameUpToFourteenLetters) {
+  test::GameFixture game;
+  MainForm& form = game.form();
+  form.settings.PlayerName = "ANONYM";
+  NameEntryKeyDown(form, 'X');  // no name entry: nothing
+  EXPECT_EQ(form.settings.PlayerName, "ANONYM");
+  form.flags.NameEntry = true;
+  for (int i = 0; i < 7; ++i)
+    NameEntryKeyDown(form, kKeyBackspace);
+  EXPECT_EQ(form.settings.PlayerName, "");
+  for (uint16_t key :
+       {uint16_t{'P'}, uint16_t{kKeySpace}, uint16_t{'7'}, uint16_t{96}, uint16_t{186}}) {
+    NameEntryKeyDown(form, key);  // keypad 0 and punctuation type nothing
+  }
+  EXPECT_EQ(form.settings.PlayerName, "P 7");
+  for (int i = 0; i < 20; ++i)
+    NameEntryKeyDown(form, 'Z');
+  EXPECT_EQ(form.settings.PlayerName, "P 7ZZZZZZZZZZZ");
+  EXPECT_EQ(LetterCount(form.settings.PlayerName), 14u);
+}
+
+TEST(NameEntry, BackspaceRemovesAWholeLetterOfALongerStoredName) {
+  test::GameFixture game;
+  MainForm& form = game.form();
+  form.settings.PlayerName = "JIŘÍ ŽÁKOVSKÝ NOVÁK";  // from the file: longer than 14 letters
+  form.flags.NameEntry = true;
+  NameEntryKeyDown(form, 'X');
+  EXPECT_EQ(form.settings.PlayerName, "JIŘÍ ŽÁKOVSKÝ NOVÁK");
+  NameEntryKeyDown(form, kKeyBackspace);
+  NameEntryKeyDown(form, kKeyBackspace);
+  EXPECT_EQ(form.settings.PlayerName, "JIŘÍ ŽÁKOVSKÝ NOV");
+  for (int i = 0; i < 14; ++i)
+    NameEntryKeyDown(form, kKeyBackspace);
+  EXPECT_EQ(form.settings.PlayerName, "JIŘ");
+}
+
+}  // namespace
+}  // namespace quillox
