@@ -68,6 +68,7 @@ TEST(LevelLoader, TheEndMarkerEndsTheGameAsCompleted) {
   EXPECT_TRUE(l.form().flags.GameCompleted);
   EXPECT_TRUE(l.form().flags.GameOver);
   EXPECT_TRUE(l.form().flags.NameEntry) << "a score that reaches the last row asks for a name";
+  EXPECT_TRUE(l.form().flags.MusicPlaying);
   EXPECT_EQ(l.form().game.LevelLine, 2) << "stays on the end marker";
 }
 

@@ -1,0 +1,71 @@
+#include "media/wave_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "media/sounds.h"
+#include "platform/headless/headless_desktop.h"
+#include "tests/support/game_fixture.h"
+
+namespace quillox {
+namespace {
+
+// Counts what reaches the device.
+class CountingSound : public SilentSoundDevice {
+ public:
+  CountingSound() : SilentSoundDevice(true) {}
+  void PlayOnce(int handle) override { calls.push_back("once " + std::to_string(handle)); }
+  void PlayLooped(int handle) override { calls.push_back("loop " + std::to_string(handle)); }
+  void Stop(int handle) override { calls.push_back("stop " + std::to_string(handle)); }
+  std::vector<std::string> calls;
+};
+
+TEST(WaveCatalogue, FindsWavesWhateverTheCaseAndNamesAMissingOne) {
+  CountingSound device;
+  WaveCatalogue waves(device);
+  EXPECT_EQ(&waves.FindWave("HUDBA"), &waves.FindWave("hudba"));
+  EXPECT_TRUE(waves.FindWave("hudba").Looped);
+  EXPECT_FALSE(waves.FindWave("Bum").Looped);
+  try {
+    waves.FindWave("bum4");
+    FAIL() << "no error for a missing wave";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "Wave 'bum4' nenalezen");
+  }
+}
+
+TEST(WaveCatalogue, EffectsPlayOnceTheMusicLoopsAndStopReachesEveryCopy) {
+  CountingSound device;
+  WaveCatalogue waves(device);
+  waves.Play(waves.FindWave("bum"));
+  waves.Play(waves.FindWave("bum"));
+  waves.Play(waves.FindWave("hudba"));
+  waves.Stop(waves.FindWave("hudba"));
+  EXPECT_EQ(device.calls, (std::vector<std::string>{"once 0", "once 0", "loop 1", "stop 1"}));
+}
+
+TEST(WaveCatalogue, WithoutASoundDeviceNothingReachesIt) {
+  SilentSoundDevice none(false);
+  WaveCatalogue waves(none);
+  waves.Play(waves.FindWave("intro"));
+  waves.Stop(waves.FindWave("intro"));
+  EXPECT_EQ(waves.FindWave("intro").handle, -1);
+}
+
+TEST(PlaySound, PlaysNothingWithSoundsOff) {
+  std::vector<std::string> played;  // outlives the game, which stops the music as it closes
+  test::GameFixture game;
+  game.form().DirectWave.onAction = [&](const WaveItem& item, WaveAction) {
+    played.push_back(item.Name);
+  };
+  game.form().settings.SoundOn = false;
+  PlaySound(game.form(), "bum");
+  game.form().settings.SoundOn = true;
+  PlaySound(game.form(), "bum2");
+  EXPECT_EQ(played, std::vector<std::string>{"bum2"});
+}
+
+}  // namespace
+}  // namespace quillox
