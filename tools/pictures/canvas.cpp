@@ -37,8 +37,11 @@ std::vector<Rgb> Canvas::used_colours() const {
 
 std::array<Rgb, 256> Canvas::colour_table() const {
   std::array<Rgb, 256> table{};
-  const std::vector<Rgb> used = used_colours();
-  std::copy(used.begin(), used.end(), table.begin());
+  std::vector<Rgb> entries = used_colours();
+  for (const Rgb& colour : kept_) {
+    if (std::find(entries.begin(), entries.end(), colour) == entries.end()) entries.push_back(colour);
+  }
+  std::copy(entries.begin(), entries.end(), table.begin());
   return table;
 }
 

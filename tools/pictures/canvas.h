@@ -25,8 +25,12 @@ class Canvas {
   // colours are left out so they never take a slot of the game's palette.
   std::vector<Rgb> used_colours() const;
 
+  // Puts a colour into the table that no pixel shows, so that it too has a slot
+  // in the game's palette: the colour of texts the game draws over the picture.
+  void keep_in_palette(Rgb colour) { kept_.push_back(colour); }
+
   // The 256 entries of the colour table as written to the file: the used
-  // colours, then black. Black is in the game's palette from the start, so the
+  // colours, the kept ones, then black. Black is in the game's palette from the start, so the
   // filler costs no slot when the tables are merged.
   std::array<Rgb, 256> colour_table() const;
 
@@ -39,4 +43,5 @@ class Canvas {
   // per pixel, top row first.
   std::vector<Rgb> colours_;
   std::vector<std::uint8_t> indices_;
+  std::vector<Rgb> kept_;
 };

@@ -1,0 +1,101 @@
+# Shared by the real-window tests: a virtual X server, the game in it, screenshots and waits.
+# Source it after setting `game` (the program) and `work` (a folder for the run's files).
+
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid" 2>/dev/null; fi
+  if [[ -n "$xvfb_pid" ]]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "files of the run: $work" >&2
+  exit 1
+}
+
+# Starts Xvfb on a display number no other server holds.
+start_x() {
+  local number=90
+  while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
+  export DISPLAY=":$number"
+  # -noreset: a resource merged with xrdb must outlive xrdb, the server's only client then.
+  Xvfb "$DISPLAY" -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "Xvfb did not start on $DISPLAY"
+}
+
+# Starts the game in a window: start_game NAME CONFIG_DIR [VAR=VALUE...]. Sets `window`.
+start_game() {
+  local name=$1 config=$2
+  shift 2
+  env XDG_CONFIG_HOME="$config" SDL_AUDIODRIVER=dummy QUILLOX_NO_MESSAGE_BOX=1 "$@" \
+    "$game" -nofullscreen >"$work/$name.out" 2>"$work/$name.err" &
+  game_pid=$!
+  window=$(timeout 10 xdotool search --sync --name Quillox | head -n 1) ||
+    fail "no window captioned Quillox appeared ($(cat "$work/$name.err"))"
+  xdotool windowfocus --sync "$window"
+}
+
+# Waits up to `seconds` for the game to end on its own; sets game_status to its exit status.
+wait_for_end() {
+  local seconds=$1
+  for _ in $(seq $((seconds * 10))); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$game_pid" 2>/dev/null; then fail "the game did not end within $seconds s"; fi
+  game_status=0
+  wait "$game_pid" || game_status=$?
+  game_pid=""
+}
+
+# A screenshot of the window's client area: snap NAME prints the file's path.
+snap() {
+  import -window "$window" "$work/$1.png"
+  echo "$work/$1.png"
+}
+
+is_black() { [[ $(convert "$1" -format '%[fx:maxima]' info:) == 0 ]]; }
+same_picture() { [[ $(compare -metric AE "$1" "$2" null: 2>&1) == 0 ]]; }
+
+# Waits until the window shows one picture, not black, for 3 s running (longer than any single
+# still of a fade in the window); prints the screenshot's path.
+settled_picture() {
+  local name=$1 previous="" current same=0
+  for step in $(seq 60); do
+    sleep 0.5
+    current="$work/$name-$step.png"
+    import -window "$window" "$current"
+    if [[ -n "$previous" ]] && same_picture "$previous" "$current" && ! is_black "$current"; then
+      same=$((same + 1))
+    else
+      same=0
+    fi
+    if ((same == 6)); then
+      echo "$current"
+      return 0
+    fi
+    previous="$current"
+  done
+  fail "the picture never settled ($name)"
+}
+
+# Presses keys one by one, a little apart, as a player would.
+keys() {
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.08
+  done
+}
+
+# The window's close button.
+close_window() { python3 "$here/send_window_close.py" "$window"; }
