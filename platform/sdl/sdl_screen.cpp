@@ -26,6 +26,13 @@ bool SdlScreen::Open(bool fullScreen, std::string& error) {
   // resizable, so its client area stays exactly this size.
   const int width = fullScreen ? kScreenWidth : kWindowClientWidth;
   const int height = fullScreen ? kScreenHeight : kWindowClientHeight;
+  if (!fullScreen) {
+    // The window shows the picture one to one: a plain copy into the window's own pixels costs
+    // far less than driving a 3D renderer (which on a desktop without a GPU is itself software)
+    // for a few thousand pixels. Settings made in the environment still win.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   slot_.window = SDL_CreateWindow(slot_.caption.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (slot_.window) {
