@@ -96,7 +96,7 @@ TEST(Play, TheLossTestComesBeforeThePaddleTest) {
   // Right over the paddle and falling: one long frame carries it past the loss line.
   g.Place(g.paddle->X + 8, 150, 1, 1);
   g.game.Frames(200);
-  EXPECT_TRUE(g.ball->Killed());
+  EXPECT_EQ(First<Micek>(g.form()), nullptr) << "lost and removed";
   EXPECT_EQ(g.form().game.BallsInPlay, 0);
   EXPECT_EQ(g.form().game.Lives, 1);
   EXPECT_TRUE(g.form().flags.ServePending);

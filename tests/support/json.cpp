@@ -104,7 +104,8 @@ class Parser {
       if (!key || !Eat(':')) return std::nullopt;
       auto v = Value();
       if (!v) return std::nullopt;
-      members.emplace_back(*key, *v);
+      members.names.push_back(*key);
+      members.values.push_back(*v);
     } while (Eat(','));
     if (!Eat('}')) return std::nullopt;
     return Json{members};
@@ -123,8 +124,8 @@ std::optional<Json> ParseJson(std::string_view text) {
 const Json* Json::Member(std::string_view name) const {
   const auto* object = std::get_if<Object>(&value);
   if (object == nullptr) return nullptr;
-  for (const auto& [key, member] : *object) {
-    if (key == name) return &member;
+  for (std::size_t i = 0; i < object->names.size(); ++i) {
+    if (object->names[i] == name) return &object->values[i];
   }
   return nullptr;
 }
@@ -179,8 +180,8 @@ std::string Json::ToString() const {
           out << ']';
         } else {
           out << '{';
-          for (std::size_t i = 0; i < v.size(); ++i) {
-            out << (i ? "," : "") << '"' << v[i].first << "\":" << v[i].second.ToString();
+          for (std::size_t i = 0; i < v.names.size(); ++i) {
+            out << (i ? "," : "") << '"' << v.names[i] << "\":" << v.values[i].ToString();
           }
           out << '}';
         }

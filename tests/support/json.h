@@ -12,7 +12,13 @@ namespace quillox::test {
 
 struct Json {
   using Array = std::vector<Json>;
-  using Object = std::vector<std::pair<std::string, Json>>;  // in written order
+  // Members in written order: names[i] holds values[i]. Two vectors, as a pair would need Json
+  // complete here.
+  struct Object {
+    std::vector<std::string> names;
+    std::vector<Json> values;
+    friend bool operator==(const Object&, const Object&) = default;
+  };
   std::variant<std::nullptr_t, bool, double, std::string, Array, Object> value;
 
   bool IsNull() const { return std::holds_alternative<std::nullptr_t>(value); }

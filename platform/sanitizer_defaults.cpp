@@ -1,0 +1,7 @@
+// Linked into every program of a sanitizer or fuzzing build, and only there.
+//
+// Fontconfig keeps its configuration, and SDL its per-thread error text, for the life of the
+// process on purpose; the leak checker must not count them as leaks of the game's.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libSDL2-2.0.so\n";
+}
