@@ -1,0 +1,40 @@
+// Any text as a simulator script: it runs, or stops with a complaint and its status, and never
+// crashes the simulator or the game inside it. Scripts that would write files ("shot") or run
+// for long (numbers of five digits or more) are left out.
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "platform/headless/sim_script.h"
+#include "tests/support/fake_fonts.h"
+
+namespace {
+
+bool Acceptable(const std::string& script) {
+  if (script.find("shot") != std::string::npos) return false;
+  int digits = 0;
+  for (char c : script) {
+    digits = std::isdigit(static_cast<unsigned char>(c)) ? digits + 1 : 0;
+    if (digits > 4) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static quillox::test::FakeFonts fonts;
+  static const bool configured = setenv("XDG_CONFIG_HOME", "/tmp/quillox-fuzz-config", 1) == 0;
+  const std::string script(reinterpret_cast<const char*>(data), size);
+  if (!configured || !Acceptable(script)) return 0;
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  const int status = quillox::RunSimScript(in, out, err, fonts);
+  if (status != quillox::kScriptDone && status != quillox::kScriptBad &&
+      status != quillox::kScriptRunTooLong) {
+    std::abort();
+  }
+  return 0;
+}
