@@ -2,7 +2,9 @@
 
 #include "app/main_form.h"
 #include "media/sounds.h"
+#include "playfield/kostka.h"
 #include "playfield/level_loader.h"
+#include "playfield/micek.h"
 #include "playfield/palka.h"
 #include "playfield/pozadi.h"
 
@@ -14,12 +16,29 @@ struct SpeedPreset {
 };
 constexpr SpeedPreset kSpeeds[] = {{70, 150}, {150, 300}, {300, 600}};
 
+// The last game's play field normally removes itself on the first frame after the menu comes
+// back. A game started before that frame (Enter pressed during the fade that leads to the menu,
+// or on the very frame a demo ends) would otherwise play on with the old paddle, ball and bricks
+// beside the new ones. New games start from a key handler, between two sprite passes, so the
+// old sprites can go at once.
+void RemoveOldPlayfield(SpriteEngine& engine) {
+  for (const auto& sprite : engine.Sprites()) {
+    const Sprite* s = sprite.get();
+    if (dynamic_cast<const Pozadi*>(s) || dynamic_cast<const Palka*>(s) ||
+        dynamic_cast<const Micek*>(s) || dynamic_cast<const Kostka*>(s)) {
+      sprite->Kill();
+    }
+  }
+  engine.RemoveKilled();
+}
+
 }  // namespace
 
 void NewGame(MainForm& form) {
   ModeFlags& f = form.flags;
   GameCounters& g = form.game;
   StopMusic(form);
+  RemoveOldPlayfield(form.DirectSprite);
   ApplyControlDevice(form.DirectInput, form.settings.ControlDevice);
   if (form.settings.GameSpeed < 3) {  // any other value keeps the speeds of the last game
     g.BallSpeed = kSpeeds[form.settings.GameSpeed].ball;
