@@ -34,7 +34,6 @@ class Display {
   void InitializeDisplay(bool fullScreen);
   void Finalize();
   bool Initialized() const { return initialized_; }
-  bool FullScreen() const { return fullScreen_; }
 
   // Whether the surfaces exist and are not lost; lost surfaces that came back are restored first.
   bool DisplayReady();

@@ -112,10 +112,6 @@ ImageCatalogue::ImageCatalogue() {
   IndexNames();
 }
 
-ImageCatalogue::ImageCatalogue(std::vector<ImageItem> items) : items_(std::move(items)) {
-  IndexNames();
-}
-
 void ImageCatalogue::IndexNames() {
   byName_.clear();
   for (std::size_t i = 0; i < items_.size(); ++i)

@@ -34,8 +34,6 @@ class ImageCatalogue {
   // Loads the pictures carried by the program. Throws std::runtime_error when one is missing or
   // unreadable.
   ImageCatalogue();
-  // A catalogue of given items, in the given order.
-  explicit ImageCatalogue(std::vector<ImageItem> items);
 
   // The item called `name`, whatever the letter case. Throws std::runtime_error with
   // "Obrázek '<name>' nenalezen" for a name the list does not hold.

@@ -53,7 +53,6 @@ class HeadlessMachine {
     WaveAction action;
   };
   std::vector<SoundEvent> sounds;
-  bool Started() const { return form_ != nullptr; }
 
   VirtualClock clock;
   HeadlessScreen screen{clock};
