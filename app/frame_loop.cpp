@@ -13,7 +13,6 @@ void MainForm::TimerTimer(int32_t lagCount) {
   DirectInput.UpdateInput();
   // The sprites do all of the play here; the logo's closing fades run inside this pass too.
   DirectSprite.MoveAll(lagCount);
-  if (ended_) return;
   DirectSprite.RemoveKilled();
   DirectDraw.FillSurface(0);
   DirectSprite.DrawAll();

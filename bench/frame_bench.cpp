@@ -12,6 +12,7 @@
 #include "platform/fonts/fontconfig_text_rasterizer.h"
 #include "platform/headless/headless_desktop.h"
 #include "platform/headless/scripted_input.h"
+#include "platform/headless/silent_sound_device.h"
 #include "platform/headless/virtual_clock.h"
 
 namespace quillox {

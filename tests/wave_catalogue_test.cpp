@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "media/sounds.h"
-#include "platform/headless/headless_desktop.h"
+#include "platform/headless/silent_sound_device.h"
 #include "tests/support/game_fixture.h"
 
 namespace quillox {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/api/desktop.h"
-#include "platform/api/sound_device.h"
 
 namespace quillox {
 
@@ -18,21 +17,6 @@ class HeadlessDesktop : public Desktop {
 
   int dpi = 96;
   std::string caption;
-};
-
-// Sounds are not played, only counted in by the game's own record of Play and Stop.
-class SilentSoundDevice : public SoundDevice {
- public:
-  explicit SilentSoundDevice(bool available) : available_(available) {}
-  bool Available() override { return available_; }
-  int Load(std::span<const unsigned char> /*waveFile*/) override { return loaded_++; }
-  void PlayOnce(int /*handle*/) override {}
-  void PlayLooped(int /*handle*/) override {}
-  void Stop(int /*handle*/) override {}
-
- private:
-  bool available_;
-  int loaded_ = 0;
 };
 
 }  // namespace quillox

@@ -9,6 +9,7 @@
 #include "platform/headless/headless_desktop.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/scripted_input.h"
+#include "platform/headless/silent_sound_device.h"
 #include "platform/headless/virtual_clock.h"
 
 namespace quillox {

@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,7 +122,8 @@ class Condition {
 
 class Simulator {
  public:
-  Simulator(std::ostream& out, TextRasterizer& fonts) : out_(out), fonts_(fonts) {}
+  Simulator(std::ostream& out, std::ostream& err, TextRasterizer& fonts)
+      : out_(out), err_(err), fonts_(fonts) {}
 
   // Runs one command; returns an exit status to stop with, or nothing to go on.
   std::optional<int> Command(const std::vector<std::string>& w) {
@@ -250,7 +251,7 @@ class Simulator {
     MainForm& form = machine_->Form();
     for (long events = 0; !condition.Holds(form); ++events) {
       if (events >= max || form.Ended()) {
-        std::cerr << "run: " << w[2] << " did not hold after " << events << " frames\n";
+        err_ << "run: " << w[2] << " did not hold after " << events << " frames\n";
         return kScriptRunTooLong;
       }
       machine_->Frame(ms);
@@ -272,6 +273,7 @@ class Simulator {
   }
 
   std::ostream& out_;
+  std::ostream& err_;
   TextRasterizer& fonts_;
   MachineSetup setup_;
   std::unique_ptr<HeadlessMachine> machine_;
@@ -280,7 +282,7 @@ class Simulator {
 }  // namespace
 
 int RunSimScript(std::istream& in, std::ostream& out, std::ostream& err, TextRasterizer& fonts) {
-  Simulator simulator(out, fonts);
+  Simulator simulator(out, err, fonts);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     const std::vector<std::string> words = Words(line);
