@@ -8,15 +8,9 @@
 # Usage: tests/window/e2e_test.sh BUILD_DIR
 set -euo pipefail
 
-if [[ $# -ne 1 ]]; then
-  echo "usage: $0 BUILD_DIR" >&2
-  exit 2
-fi
-game="$(cd "$1" && pwd)/quillox"
 here="$(cd "$(dirname "$0")" && pwd)"
-[[ -x "$game" ]] || { echo "no game at $game" >&2; exit 2; }
-work="$(mktemp -d "${TMPDIR:-/tmp}/quillox-e2e.XXXXXX")"
 source "$here/x_session.sh"
+begin_run quillox-e2e "$@"
 start_x
 config="$work/config"
 settings_file="$config/Voxmarra/Quillox.ini"

@@ -8,15 +8,9 @@
 # path is printed.
 set -euo pipefail
 
-if [[ $# -ne 1 ]]; then
-  echo "usage: $0 BUILD_DIR" >&2
-  exit 2
-fi
-game="$(cd "$1" && pwd)/quillox"
 here="$(cd "$(dirname "$0")" && pwd)"
-[[ -x "$game" ]] || { echo "no game at $game" >&2; exit 2; }
-work="$(mktemp -d "${TMPDIR:-/tmp}/quillox-window.XXXXXX")"
 source "$here/x_session.sh"
+begin_run quillox-window "$@"
 start_x
 
 # --- A normal run -----------------------------------------------------------------------------

@@ -1,5 +1,17 @@
 # Shared by the real-window tests: a virtual X server, the game in it, screenshots and waits.
-# Source it after setting `game` (the program) and `work` (a folder for the run's files).
+# Source it after setting `here` (this folder), then call begin_run.
+
+# begin_run NAME BUILD_DIR: sets `game` (the program) and `work` (a fresh folder for the run's
+# files, whose name starts with NAME).
+begin_run() {
+  if [[ $# -ne 2 ]]; then
+    echo "usage: $0 BUILD_DIR" >&2
+    exit 2
+  fi
+  game="$(cd "$2" && pwd)/quillox"
+  [[ -x "$game" ]] || { echo "no game at $game" >&2; exit 2; }
+  work="$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")"
+}
 
 xvfb_pid=""
 game_pid=""
