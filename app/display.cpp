@@ -5,9 +5,9 @@
 namespace quillox {
 
 Display::Display(ScreenDevice& device, TextRasterizer& fonts)
-    : device_(device), canvas_(fonts, surface_, DisplayColorTable) {}
+    : device_(device), canvas_(fonts, surface_, screenPalette) {}
 
-void Display::InitializeDisplay(bool fullScreen) {
+void Display::Initialize(bool fullScreen) {
   if (initialized_) Finalize();
   std::string error;
   if (!device_.Open(fullScreen, error)) throw DisplayError(error);
@@ -15,30 +15,32 @@ void Display::InitializeDisplay(bool fullScreen) {
   initialized_ = true;
   lost_ = false;
   surface_.fill(0);
-  // The pictures are converted against the start-up palette, then the palette in force returns.
-  device_.LoadPalette(DefaultColorTable, false);
-  if (OnSurfacesMade) OnSurfacesMade(DefaultColorTable);
-  device_.LoadPalette(DisplayColorTable, false);
-  if (OnInitialize) OnInitialize();
+  MakeSurfaces();
+  if (onInitialize) onInitialize();
+}
+
+// The pictures are converted against the start-up palette, then the palette in force returns.
+void Display::MakeSurfaces() {
+  device_.LoadPalette(defaultPalette, false);
+  if (onSurfacesMade) onSurfacesMade(defaultPalette);
+  device_.LoadPalette(screenPalette, false);
 }
 
 void Display::Finalize() {
   if (!initialized_) return;
-  if (OnFinalize) OnFinalize();
+  if (onFinalize) onFinalize();
   device_.Close();
   initialized_ = false;
 }
 
-bool Display::DisplayReady() {
+bool Display::IsReady() {
   if (!initialized_) return false;
   switch (device_.Poll()) {
     case SurfaceState::kLost:
       lost_ = true;
       return false;
     case SurfaceState::kRestored:
-      device_.LoadPalette(DefaultColorTable, false);
-      if (OnSurfacesMade) OnSurfacesMade(DefaultColorTable);
-      device_.LoadPalette(DisplayColorTable, false);
+      MakeSurfaces();
       break;
     case SurfaceState::kReady:
       break;
@@ -47,28 +49,28 @@ bool Display::DisplayReady() {
   return true;
 }
 
-void Display::UpdateDisplayPalette() {
+void Display::UpdatePalette() {
   if (!initialized_) return;
-  device_.LoadPalette(DisplayColorTable, true);
+  device_.LoadPalette(screenPalette, true);
 }
 
 uint8_t Display::MatchColor(Rgb color) const {
   if (!initialized_) return 0;
-  return NearestIndex(DisplayColorTable, color);
+  return NearestIndex(screenPalette, color);
 }
 
-void Display::FillSurface(uint8_t index) {
+void Display::Fill(uint8_t index) {
   surface_.fill(index);
 }
 
-Canvas& Display::SurfaceCanvas() {
+Canvas& Display::TextCanvas() {
   canvas_.BeginFrame();
   return canvas_;
 }
 
 void Display::Present() {
   if (!initialized_ || lost_) return;
-  device_.Present(surface_, DisplayColorTable);
+  device_.Present(surface_, screenPalette);
 }
 
 }  // namespace quillox

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/main_form.h"
+#include "app/display.h"
 
 namespace quillox {
 namespace {
@@ -22,15 +22,13 @@ PaletteEntry BlendColor(PaletteEntry target, PaletteEntry base, int step) {
           BlendByte(target.red, base.red, step), 0};
 }
 
-void FadeTo(MainForm& form, Rgb target, int32_t milliseconds) {
-  Display& display = form.DirectDraw;
-  Clock& clock = form.platform.clock;
+void FadeTo(Display& display, Clock& clock, Rgb target, int32_t milliseconds) {
   if (!display.Initialized()) return;
   const uint8_t fill = display.MatchColor(target);  // against the palette before the fade
   const PaletteEntry targetEntry{target.b, target.g, target.r, 0};
 
   bool moved = false;
-  if (!display.PaletteAnimationAvailable()) {
+  if (!display.CanAnimatePalette()) {
     clock.Sleep(static_cast<uint32_t>(std::max(milliseconds, 0)));
   } else {
     const uint32_t start = clock.Ticks();
@@ -39,22 +37,22 @@ void FadeTo(MainForm& form, Rgb target, int32_t milliseconds) {
       if (elapsed >= milliseconds) break;
       const int step = static_cast<int>(static_cast<double>(elapsed) / milliseconds * 255);
       for (int i = 0; i < 256; ++i) {
-        display.DisplayColorTable[i] = BlendColor(targetEntry, display.DefaultColorTable[i], step);
+        display.screenPalette[i] = BlendColor(targetEntry, display.defaultPalette[i], step);
       }
       // Waits for the vertical blank: at most one palette change per refresh.
-      display.UpdateDisplayPalette();
+      display.UpdatePalette();
       moved = true;
     }
   }
   for (int i = 0; i < 4; ++i) {
-    display.FillSurface(fill);
+    display.Fill(fill);
     display.Present();
   }
   if (moved) {
-    display.DisplayColorTable = display.DefaultColorTable;
-    display.UpdateDisplayPalette();
+    display.screenPalette = display.defaultPalette;
+    display.UpdatePalette();
   }
-  display.FillSurface(fill);
+  display.Fill(fill);
   display.Present();
 }
 

@@ -1,25 +1,23 @@
 // The frame: everything the game does per timer event, in this exact order.
-#include "app/main_form.h"
+#include "app/game.h"
 #include "app/overlay_texts.h"
 
 namespace quillox {
 
-void MainForm::TimerTimer(int32_t lagCount) {
+void Game::RunFrame(int32_t lagCount) {
   lastLagCount_ = lagCount;
-  ++timerEvents_;
+  ++frameCount_;
   // A hidden full screen skips whole frames: nothing is read, nothing moves, and the time of the
   // skipped events is not carried over.
-  if (!DirectDraw.DisplayReady()) return;
-  DirectInput.UpdateInput();
+  if (!display.IsReady()) return;
+  world.input.Update();
   // The sprites do all of the play here; the logo's closing fades run inside this pass too.
-  DirectSprite.MoveAll(lagCount);
-  DirectSprite.RemoveKilled();
-  DirectDraw.FillSurface(0);
-  DirectSprite.DrawAll();
-  Canvas& canvas = DirectDraw.SurfaceCanvas();
-  DrawOverlayTexts(*this, canvas);
-  DirectDraw.ReleaseCanvas();
-  DirectDraw.Present();
+  world.sprites.MoveAll(lagCount);
+  world.sprites.RemoveKilled();
+  display.Fill(0);
+  world.sprites.DrawAll();
+  DrawOverlayTexts(world, display.TextCanvas());
+  display.Present();
 }
 
 }  // namespace quillox

@@ -1,10 +1,8 @@
-// The window's key handlers. Every key event runs through the screens' blocks in a fixed order,
+// The game's key handlers. Every key event runs through the screens' blocks in a fixed order,
 // and each block sees the flags as the blocks before it left them.
-#include "app/fade.h"
-#include "app/main_form.h"
-#include "app/screen_flow.h"
-#include "app/text_styles.h"
-#include "app/virtual_keys.h"
+#include "app/game.h"
+#include "core/screen_conditions.h"
+#include "media/text_styles.h"
 #include "screens/help_pages.h"
 #include "screens/hidden_settings.h"
 #include "screens/high_scores.h"
@@ -12,55 +10,47 @@
 #include "screens/settings_screen.h"
 
 namespace quillox {
-namespace {
 
-// Esc leaves whatever is up; the five tests run in this order for the same key press.
-void LeaveWithEsc(MainForm& form) {
-  ModeFlags& f = form.flags;
-  if (!f.MenuActive && !f.LogoShown && !f.NameEntry && !f.HelpShown && !f.SecretSettingsShown) {
-    FadeTo(form, kBlack, 300);
-    f.ClearPlayfield = true;
-    ShowMenu(form);
+// The five tests run in this order for the same key press.
+void Game::LeaveWithEsc() {
+  ModeFlags& f = world.flags;
+  if (EscLeavesPlay(f)) {
+    FadeTo(kBlack, 300);
+    f.clearPlayfield = true;
+    ShowMenu();
   }
-  if (f.HighScoresShown) f.HighScoresShown = false;
-  if (f.SettingsShown) LeaveSettings(form);
-  if (f.HelpShown) LeaveHelp(form);
-  if (f.SecretSettingsShown) LeaveHiddenSettings(form);
+  if (f.highScoresShown) f.highScoresShown = false;
+  if (f.settingsShown) LeaveSettings(world);
+  if (f.helpShown) LeaveHelp(world);
+  if (f.secretSettingsShown) LeaveHiddenSettings(world);
 }
 
-}  // namespace
-
-void MainForm::FormKeyDown(uint16_t key) {
+void Game::OnKeyDown(uint16_t key) {
   if (ended_) return;
-  const ModeFlags& f = flags;
-  if (f.NameEntry) NameEntryKeyDown(*this, key);
-  if (f.MenuActive && !f.HighScoresShown && !f.SettingsShown && !f.HelpShown &&
-      !f.SecretSettingsShown) {
+  const ModeFlags& f = world.flags;
+  if (f.nameEntry) NameEntryKeyDown(world, key);
+  if (MainMenuUp(f)) {
     // A line that opens a screen ends the event, so the new screen does not act on this Enter.
-    if (MainMenuKeyDown(*this, key)) return;
+    if (MainMenuKeyDown(world, key)) return;
   }
-  if (f.SettingsShown && f.MenuActive && !f.HighScoresShown && !f.HelpShown &&
-      !f.SecretSettingsShown) {
-    SettingsKeyDown(*this, key);
-  }
-  if (f.SecretSettingsShown && f.MenuActive && !f.HighScoresShown && !f.SettingsShown &&
-      !f.HelpShown) {
-    HiddenSettingsKeyDown(*this, key);
-  }
-  if (key == kKeyEsc) LeaveWithEsc(*this);
+  if (SettingsTakeKeys(f)) SettingsKeyDown(world, key);
+  if (HiddenSettingsTakeKeys(f)) HiddenSettingsKeyDown(world, key);
+  if (key == kKeyEsc) LeaveWithEsc();
 }
 
-void MainForm::FormKeyUp(uint16_t key) {
+void Game::OnKeyUp(uint16_t key) {
   if (ended_) return;
-  ModeFlags& f = flags;
-  if (f.LogoShown) {
-    if (IsLetterKey(key)) AddSecretChar(*this, std::string(1, static_cast<char>(key)));
-    if (key == kKeyEsc || key == kKeyEnter || key == kKeySpace) f.LogoShown = false;
+  ModeFlags& f = world.flags;
+  if (f.logoShown) {
+    if (IsLetterKey(key)) AddSecretChar(world, std::string(1, static_cast<char>(key)));
+    if (key == kKeyEsc || key == kKeyEnter || key == kKeySpace) f.logoShown = false;
   }
   // P types a letter during a name entry instead of pausing.
-  if (!f.NameEntry && key == kKeyP) f.Paused = !f.Paused;
-  if (f.HelpShown) HelpKeyUp(*this, key);
-  if (f.NameEntry && key == kKeyEnter) FinishNameEntry(*this);
+  // Quirk: on the menu it pauses invisibly; the next game or menu entry clears it
+  // (docs/quirks.md).
+  if (!f.nameEntry && key == kKeyP) f.paused = !f.paused;
+  if (f.helpShown) HelpKeyUp(world, key);
+  if (f.nameEntry && key == kKeyEnter) FinishNameEntry(world);
 }
 
 }  // namespace quillox

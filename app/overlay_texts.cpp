@@ -2,9 +2,13 @@
 
 #include <string>
 
-#include "app/center_x.h"
-#include "app/main_form.h"
-#include "app/text_styles.h"
+#include "core/layout.h"
+#include "core/screen_conditions.h"
+#include "core/texts.h"
+#include "core/world.h"
+#include "media/canvas.h"
+#include "media/text_styles.h"
+#include "playfield/bonus.h"
 #include "screens/help_pages.h"
 #include "screens/hidden_settings.h"
 #include "screens/high_scores.h"
@@ -14,72 +18,44 @@
 namespace quillox {
 namespace {
 
-void DrawCentred(MainForm& form, Canvas& canvas, const std::string& text, int y) {
-  canvas.TextOut(CenterX(form, text), y, text);
-}
-
-const char* BonusName(uint8_t kind) {
-  switch (kind) {
-    case 1:
-      return "ŠIROKÁ PÁLKA";
-    case 2:
-      return "SKÓRE X2";
-    case 3:
-      return "SUPER MÍČEK";
-    default:
-      return "";
-  }
+std::string Join(std::string_view label, const std::string& value) {
+  return std::string(label) + value;
 }
 
 }  // namespace
 
-void DrawOverlayTexts(MainForm& form, Canvas& canvas) {
-  const ModeFlags& f = form.flags;
-  const GameCounters& g = form.game;
+void DrawOverlayTexts(World& world, Canvas& canvas) {
+  const ModeFlags& f = world.flags;
+  const GameCounters& c = world.counters;
 
-  if (f.HelpShown) DrawHelpPage(form, canvas);
-  if (f.MenuActive && !f.HighScoresShown && !f.SettingsShown && !f.HelpShown &&
-      !f.SecretSettingsShown) {
-    DrawMainMenu(form, canvas);
-  }
-  if (f.SettingsShown && !f.HighScoresShown && !f.SecretSettingsShown) {
-    DrawSettingsScreen(form, canvas);
-  }
-  if (f.SecretSettingsShown && !f.HighScoresShown && !f.SettingsShown) {
-    DrawHiddenSettings(form, canvas);
-  }
+  if (f.helpShown) DrawHelpPage(world, canvas);
+  if (MainMenuUp(f)) DrawMainMenu(world, canvas);
+  if (SettingsDrawn(f)) DrawSettingsScreen(world, canvas);
+  if (HiddenSettingsDrawn(f)) DrawHiddenSettings(world, canvas);
 
   UsePlayStyle(canvas);
-  if (g.BonusKind != 0 && !f.HighScoresShown && !f.MenuActive && !f.LogoShown) {
-    DrawCentred(form, canvas, std::string("BONUS: ") + BonusName(g.BonusKind), 44);
+  if (c.bonusKind != BonusKind::kNone && PlayFieldInView(f)) {
+    canvas.DrawCentred(kPlayMessageY + kRowPitch,
+                       Join(text::kBonus, std::string(BonusName(c.bonusKind))));
   }
-  if (f.DemoMode && !f.LogoShown && !f.HighScoresShown && !f.MenuActive) {
-    DrawCentred(form, canvas, "DEMO", 30);
-  }
+  if (f.demoMode && PlayFieldInView(f)) canvas.DrawCentred(kPlayMessageY, text::kDemo);
   // Drawn after "DEMO" at the same place: a paused demo shows only "PAUZA".
-  if (f.Paused && !f.HighScoresShown && !f.LogoShown && !f.MenuActive) {
-    DrawCentred(form, canvas, "PAUZA", 30);
-  }
-  if (!f.BallLaunched) {
-    const bool levelShown = !f.GameOver && !f.LogoShown && !f.HighScoresShown && !f.MenuActive;
-    if (levelShown) {
-      DrawCentred(form, canvas, "LEVEL " + std::to_string(g.LevelNumber), 90);
-      DrawCentred(form, canvas, "MÍČKY " + std::to_string(g.Lives), 104);
+  if (f.paused && PlayFieldInView(f)) canvas.DrawCentred(kPlayMessageY, text::kPaused);
+  if (!f.ballLaunched) {
+    if (LevelTextsShown(f)) {
+      canvas.DrawCentred(kListTop, Join(text::kLevel, std::to_string(c.levelNumber)));
+      canvas.DrawCentred(kListTop + kRowPitch, Join(text::kBallsLeft, std::to_string(c.lives)));
     }
-    if (!levelShown && !f.HighScoresShown && !f.LogoShown && !f.MenuActive) {
-      DrawCentred(form, canvas, "KONEC HRY", 62);
-    }
-    if (!levelShown && f.NameEntry && !f.LogoShown) DrawNamePrompt(form, canvas);
+    if (f.gameOver && PlayFieldInView(f)) canvas.DrawCentred(kHeadingY, text::kGameOver);
+    if (NamePromptShown(f)) DrawNamePrompt(world, canvas);
     // The completion message is drawn over "KONEC HRY" at the same height.
-    if (f.GameCompleted && !f.HighScoresShown && !f.LogoShown && !f.MenuActive) {
-      DrawCentred(form, canvas, "ÚSPĚŠNĚ JSI DOKONČIL HRU QUILLOX!", 62);
-    }
-    if (f.HighScoresShown && !f.LogoShown) DrawHighScoreTable(form, canvas);
+    if (f.gameCompleted && PlayFieldInView(f)) canvas.DrawCentred(kHeadingY, text::kGameCompleted);
+    if (f.highScoresShown && !f.logoShown) DrawHighScoreTable(world, canvas);
   }
   // Drawn last, so it stays on top of every other play text.
-  if (!f.MenuActive && !f.LogoShown) {
+  if (ScoreLineShown(f)) {
     UseScoreStyle(canvas);
-    DrawCentred(form, canvas, "SKÓRE: " + std::to_string(g.Score), 0);
+    canvas.DrawCentred(0, Join(text::kScore, std::to_string(c.score)));
   }
 }
 

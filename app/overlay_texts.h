@@ -1,11 +1,11 @@
 #pragma once
 namespace quillox {
 
-class MainForm;
+struct World;
 class Canvas;
 
 // Every text of every screen whose flags hold, in one fixed order: later blocks draw over
 // earlier ones.
-void DrawOverlayTexts(MainForm& form, Canvas& canvas);
+void DrawOverlayTexts(World& world, Canvas& canvas);
 
 }  // namespace quillox

@@ -1,39 +1,46 @@
-#include "app/screen_flow.h"
-
-#include "app/main_form.h"
-#include "app/shell_sprites.h"
-#include "media/sounds.h"
+// The screen changes the game's shell makes for the screens and rules below it. Screens are not
+// objects: each is a combination of the mode flags, and these set them and make the screen's
+// picture sprite.
+#include "app/fade.h"
+#include "app/game.h"
+#include "core/sounds.h"
+#include "playfield/new_game.h"
+#include "screens/help_backdrop.h"
+#include "screens/menu_picture.h"
 
 namespace quillox {
 
-void ShowLogo(MainForm& form) {
-  if (form.flags.LogoShown) return;
-  form.shell.LogoMs = 0;
-  form.shell.LogoSteps = 0;
-  form.flags.LogoShown = true;
-  form.DirectSprite.Create<VXLogo>(form);
-  PlaySound(form, "intro");
+void Game::FadeTo(Rgb target, int32_t milliseconds) {
+  quillox::FadeTo(display, platform.clock, target, milliseconds);
 }
 
-void ShowMenu(MainForm& form) {
-  ModeFlags& f = form.flags;
-  f.HelpShown = false;
-  StartMusicGuarded(form);
-  f.ClearPlayfield = true;
-  f.SettingsShown = false;
-  f.MenuActive = true;
-  f.BallLaunched = false;
-  f.DemoMode = false;
-  f.Paused = false;
-  form.DirectSprite.Create<HMenu>(form);
-  form.shell.MenuCursor = 0;
+void Game::ShowMenu() {
+  ModeFlags& f = world.flags;
+  f.helpShown = false;
+  StartMusicGuarded(world);
+  f.clearPlayfield = true;
+  f.settingsShown = false;
+  f.menuActive = true;
+  f.ballLaunched = false;
+  f.demoMode = false;
+  f.paused = false;
+  world.sprites.Create<MenuPicture>(world);
+  world.shell.menuCursor = 0;
 }
 
-void ShowHelp(MainForm& form) {
-  if (form.flags.HelpShown) return;
-  form.shell.HelpPage = 1;
-  form.flags.HelpShown = true;
-  form.DirectSprite.Create<Kredity>(form);
+void Game::ShowHelp() {
+  if (world.flags.helpShown) return;
+  world.shell.helpPage = 1;
+  world.flags.helpShown = true;
+  world.sprites.Create<HelpBackdrop>(world);
+}
+
+void Game::NewGame() {
+  quillox::NewGame(world);
+}
+
+void Game::SaveSettings() {
+  world.settingsFile.Save(world.settings);
 }
 
 }  // namespace quillox

@@ -4,13 +4,13 @@
 //   build/bench/quillox_bench
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
-#include "app/main_form.h"
+#include "app/game.h"
 #include "platform/common/palette_conversion.h"
 #include "platform/fonts/fontconfig_text_rasterizer.h"
 #include "platform/headless/headless_desktop.h"
+#include "platform/headless/memory_settings_storage.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/headless/silent_sound_device.h"
 #include "platform/headless/virtual_clock.h"
@@ -60,33 +60,33 @@ class ConvertingScreen : public ScreenDevice {
 // A level of 98 bricks with the ball served and riding on the paddle: every brick and the ball
 // run their whole collision scan each frame, and nothing breaks, so every frame costs the same.
 void BM_WholeFrameOfPlay(benchmark::State& state) {
-  setenv("XDG_CONFIG_HOME", "/tmp/quillox-bench-config", 1);
   VirtualClock clock;
   ConvertingScreen screen;
   FontconfigTextRasterizer fonts;
   SilentSoundDevice sound(false);
   ScriptedInput input;
   HeadlessDesktop desktop;
-  Platform platform{clock, screen, fonts, sound, input, desktop};
-  MainForm form(platform);
-  form.FormCreate("-nofullscreen");
-  form.hidden.StartLevel = 20;
-  form.FormKeyUp(32);  // the logo ends on the next frame
+  MemorySettingsStorage storage;
+  Platform platform{clock, screen, fonts, sound, input, desktop, storage};
+  Game game(platform);
+  game.Start("-nofullscreen");
+  game.world.hidden.startLevel = 20;
+  game.OnKeyUp(kKeySpace);  // the logo ends on the next frame
   for (int i = 0; i < 3; ++i) {
     clock.Advance(16);
-    form.Idle();
+    game.Idle();
   }
-  form.FormKeyDown(13);  // "NOVÁ HRA"
-  while (form.game.BallsInPlay == 0) {
+  game.OnKeyDown(kKeyEnter);  // "NOVÁ HRA"
+  while (game.world.counters.ballsInPlay == 0) {
     clock.Advance(16);
-    form.Idle();
+    game.Idle();
   }
-  if (form.game.BricksLeft != 98) state.SkipWithError("the level did not load");
+  if (game.world.counters.bricksLeft != 98) state.SkipWithError("the level did not load");
   for (auto _ : state) {
     clock.Advance(16);
-    form.Idle();
+    game.Idle();
   }
-  state.counters["sprites"] = static_cast<double>(form.DirectSprite.Sprites().size());
+  state.counters["sprites"] = static_cast<double>(game.world.sprites.Sprites().size());
 }
 BENCHMARK(BM_WholeFrameOfPlay);
 

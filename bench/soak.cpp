@@ -10,9 +10,10 @@
 #include <fstream>
 #include <string>
 
-#include "app/virtual_keys.h"
+#include "platform/api/keys.h"
 #include "platform/fonts/fontconfig_text_rasterizer.h"
 #include "platform/headless/headless_machine.h"
+#include "platform/headless/memory_settings_storage.h"
 
 namespace {
 
@@ -34,13 +35,13 @@ int main(int argc, char** argv) {
   using namespace quillox;
   const double hours = argc > 1 ? std::atof(argv[1]) : 24;
   const uint64_t end = static_cast<uint64_t>(hours * 3600 * 1000);
-  setenv("XDG_CONFIG_HOME", "/tmp/quillox-soak-config", 1);
 
   FontconfigTextRasterizer fonts;
-  HeadlessMachine machine({.firstArgument = "-nofullscreen"}, fonts);
+  MemorySettingsStorage storage;
+  HeadlessMachine machine({.arguments = {"-nofullscreen"}}, fonts, storage);
   machine.Start();
-  MainForm& form = machine.Form();
-  form.FormKeyUp(kKeySpace);  // past the logo
+  Game& game = machine.Program();
+  game.OnKeyUp(kKeySpace);  // past the logo
 
   uint64_t virtualMs = 0;  // the 32-bit tick count wraps after 49 days; this does not
   uint64_t nextReport = 0;
@@ -50,12 +51,12 @@ int main(int argc, char** argv) {
   std::printf("%6s %8s %10s %6s %12s %12s\n", "hour", "demos", "frames", "level", "heap KiB",
               "resident KiB");
   while (virtualMs <= end) {
-    if (form.flags.MenuActive) {
+    if (game.world.flags.menuActive) {
       // Down to "DEMO" and Enter; the menu comes back with its cursor on the first line.
       for (int i = 0; i < 4; ++i)
-        form.FormKeyDown(kKeyDown);
+        game.OnKeyDown(kKeyDown);
       const uint32_t before = machine.clock.Ticks();
-      form.FormKeyDown(kKeyEnter);
+      game.OnKeyDown(kKeyEnter);
       virtualMs += machine.clock.Ticks() - before;
       ++demos;
     }
@@ -63,16 +64,17 @@ int main(int argc, char** argv) {
     machine.Frame(16);
     virtualMs += machine.clock.Ticks() - before;
     ++frames;
-    if (form.game.LevelNumber > highestLevel) highestLevel = form.game.LevelNumber;
+    if (game.world.counters.levelNumber > highestLevel)
+      highestLevel = game.world.counters.levelNumber;
     machine.sounds.clear();
     if (virtualMs >= nextReport) {
       std::printf("%6.1f %8d %10llu %6d %12ld %12ld\n", virtualMs / 3600000.0, demos,
-                  static_cast<unsigned long long>(frames), form.game.LevelNumber,
+                  static_cast<unsigned long long>(frames), game.world.counters.levelNumber,
                   LiveHeapKilobytes(), ResidentKilobytes());
       std::fflush(stdout);
       nextReport += 3600 * 1000;
     }
-    if (form.Ended()) {
+    if (game.Ended()) {
       std::fprintf(stderr, "the game ended\n");
       return 1;
     }

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "screens/settings_store.h"
-#include "screens/settings_values.h"
+#include "core/settings_file.h"
+#include "core/settings_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

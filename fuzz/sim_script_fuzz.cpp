@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/headless/memory_settings_storage.h"
 #include "platform/headless/sim_script.h"
 #include "tests/support/fake_fonts.h"
 
@@ -26,12 +27,12 @@ bool Acceptable(const std::string& script) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static quillox::test::FakeFonts fonts;
-  static const bool configured = setenv("XDG_CONFIG_HOME", "/tmp/quillox-fuzz-config", 1) == 0;
   const std::string script(reinterpret_cast<const char*>(data), size);
-  if (!configured || !Acceptable(script)) return 0;
+  if (!Acceptable(script)) return 0;
+  quillox::MemorySettingsStorage storage;
   std::istringstream in(script);
   std::ostringstream out, err;
-  const int status = quillox::RunSimScript(in, out, err, fonts);
+  const int status = quillox::RunSimScript(in, out, err, fonts, storage);
   if (status != quillox::kScriptDone && status != quillox::kScriptBad &&
       status != quillox::kScriptRunTooLong) {
     std::abort();

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "media/ascii_case.h"
 #include "media/embedded_assets.h"
 #include "media/palette.h"
 
@@ -60,13 +61,9 @@ constexpr std::array<StaticSlot, 16> kStaticColors = {{
     {255, {255, 255, 255}},
 }};
 
-char LowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 }  // namespace
 
-ColorTable BuildColorTable(const std::vector<ImageItem>& items) {
+ColorTable BuildPalette(const std::vector<ImageItem>& items) {
   ColorTable table{};
   std::array<bool, 256> used{};
   int count = 0;
@@ -76,7 +73,7 @@ ColorTable BuildColorTable(const std::vector<ImageItem>& items) {
     ++count;
   }
   for (const ImageItem& item : items) {
-    for (const PaletteEntry& entry : item.Picture.colors) {
+    for (const PaletteEntry& entry : item.picture.colors) {
       bool present = false;
       for (int i = 0; i < 256 && !present; ++i)
         present = used[i] && table[i] == entry;
@@ -99,13 +96,13 @@ ImageCatalogue::ImageCatalogue() {
   items_.reserve(kItems.size());
   for (const ItemSetting& setting : kItems) {
     ImageItem item;
-    item.Name = setting.name;
-    item.Transparent = setting.transparent;
-    item.TransparentColor = setting.transparentColor;
+    item.name = setting.name;
+    item.transparent = setting.transparent;
+    item.transparentColor = setting.transparentColor;
     const std::string path = std::string("assets/images/") + setting.name + ".bmp";
     std::string error;
-    if (!ReadBmp(FindEmbeddedAsset(path), item.Picture, error)) {
-      throw std::runtime_error("Obrázek '" + item.Name + "' nelze načíst: " + error);
+    if (!ReadBmp(FindEmbeddedAsset(path), item.picture, error)) {
+      throw std::runtime_error("Obrázek '" + item.name + "' nelze načíst: " + error);
     }
     items_.push_back(std::move(item));
   }
@@ -115,7 +112,7 @@ ImageCatalogue::ImageCatalogue() {
 void ImageCatalogue::IndexNames() {
   byName_.clear();
   for (std::size_t i = 0; i < items_.size(); ++i)
-    byName_.emplace(items_[i].Name, i);
+    byName_.emplace(items_[i].name, i);
 }
 
 std::size_t ImageCatalogue::CaseInsensitiveHash::operator()(std::string_view s) const {
@@ -127,14 +124,10 @@ std::size_t ImageCatalogue::CaseInsensitiveHash::operator()(std::string_view s) 
 
 bool ImageCatalogue::CaseInsensitiveEqual::operator()(std::string_view a,
                                                       std::string_view b) const {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
+  return EqualIgnoringAsciiCase(a, b);
 }
 
-const ImageItem& ImageCatalogue::FindImage(std::string_view name) const {
+const ImageItem& ImageCatalogue::Find(std::string_view name) const {
   const auto found = byName_.find(name);
   if (found == byName_.end()) {
     throw std::runtime_error("Obrázek '" + std::string(name) + "' nenalezen");
@@ -146,12 +139,12 @@ void ImageCatalogue::ConvertForDisplay(const ColorTable& palette) {
   for (ImageItem& item : items_) {
     std::array<uint8_t, 256> map;
     for (int i = 0; i < 256; ++i)
-      map[i] = NearestIndex(palette, item.Picture.colors[i].ToRgb());
-    item.displayPixels.resize(item.Picture.pixels.size());
-    for (std::size_t p = 0; p < item.Picture.pixels.size(); ++p) {
-      item.displayPixels[p] = map[item.Picture.pixels[p]];
+      map[i] = NearestIndex(palette, item.picture.colors[i].ToRgb());
+    item.displayPixels.resize(item.picture.pixels.size());
+    for (std::size_t p = 0; p < item.picture.pixels.size(); ++p) {
+      item.displayPixels[p] = map[item.picture.pixels[p]];
     }
-    item.displayKey = NearestIndex(palette, item.TransparentColor);
+    item.displayKey = NearestIndex(palette, item.transparentColor);
   }
 }
 

@@ -12,22 +12,22 @@
 namespace quillox {
 
 struct ImageItem {
-  std::string Name;
-  bool Transparent = false;
-  Rgb TransparentColor;  // the key colour when Transparent is set
-  Bitmap Picture;
+  std::string name;
+  bool transparent = false;
+  Rgb transparentColor;  // the key colour when transparent is set
+  Bitmap picture;
   // The picture in display palette indexes, made when the display is initialised.
   std::vector<uint8_t> displayPixels;
-  uint8_t displayKey = 0;  // the palette index that Transparent pictures skip
+  uint8_t displayKey = 0;  // the palette index that transparent pictures skip
 
-  int Width() const { return Picture.width; }
-  int Height() const { return Picture.height; }
+  int Width() const { return picture.width; }
+  int Height() const { return picture.height; }
 };
 
 // Merges the pictures' colour tables into one display palette: sixteen fixed colours, then every
 // entry of every picture in list order that no used slot holds already (all four bytes compared,
 // the reserved one too), in the lowest free slot, until the table is full.
-ColorTable BuildColorTable(const std::vector<ImageItem>& items);
+ColorTable BuildPalette(const std::vector<ImageItem>& items);
 
 class ImageCatalogue {
  public:
@@ -37,10 +37,10 @@ class ImageCatalogue {
 
   // The item called `name`, whatever the letter case. Throws std::runtime_error with
   // "Obrázek '<name>' nenalezen" for a name the list does not hold.
-  const ImageItem& FindImage(std::string_view name) const;
+  const ImageItem& Find(std::string_view name) const;
 
   const std::vector<ImageItem>& Items() const { return items_; }
-  ColorTable BuildColorTable() const { return quillox::BuildColorTable(items_); }
+  ColorTable BuildPalette() const { return quillox::BuildPalette(items_); }
 
   // Turns every picture into display indexes by nearest colour against `palette`.
   void ConvertForDisplay(const ColorTable& palette);

@@ -1,7 +1,6 @@
 #pragma once
 // Keyboard, mouse and joystick, polled once per frame. In keyboard mode the paddle asks
-// IsKeyDown; in mouse and joystick modes it reads InputStates, which the chosen device fills.
-#include <array>
+// IsKeyDown; in mouse and joystick modes it reads States(), which the chosen device fills.
 #include <bitset>
 #include <cstdint>
 
@@ -9,48 +8,40 @@
 
 namespace quillox {
 
-// Bits of InputStates.
+// Bits of the input states.
 enum InputState : int {
-  StateUp = 0,
-  StateDown = 1,
-  StateLeft = 2,
-  StateRight = 3,
-  StateButton1 = 4,  // StateButton1 + n - 1 is button n, up to StateButton32
-  StateButton32 = 35,
+  kStateUp = 0,
+  kStateDown = 1,
+  kStateLeft = 2,
+  kStateRight = 3,
+  kStateButton1 = 4,  // kStateButton1 + n - 1 is button n, up to button 32
+  kStateButton32 = 35,
 };
 using InputStateSet = std::bitset<36>;
-
-struct InputDeviceSwitch {
-  bool Enabled = true;
-  bool BindInputStates = false;  // whether the device's states reach InputStates
-};
 
 class InputDevices {
  public:
   explicit InputDevices(InputDevice& device) : device_(device) {}
 
-  // As the window sets them up: every device on, mouse and joystick feeding InputStates.
-  InputDeviceSwitch Keyboard{true, false};
-  InputDeviceSwitch Mouse{true, true};
-  InputDeviceSwitch Joystick{true, true};
+  // As the window sets them up: every device on. Only the mouse and the joystick feed the input
+  // states; the keyboard is asked key by key.
+  bool keyboardEnabled = true;
+  bool mouseEnabled = true;
+  bool joystickEnabled = true;
 
   // Reads every device anew, joystick, keyboard, mouse; a disabled device, or any device while
   // the window is in the background, reads as idle.
-  void UpdateInput();
+  void Update();
   // Whether the key was down at the last update; false for codes outside 1..255 and while the
   // keyboard is disabled.
   bool IsKeyDown(int virtualKey) const;
-  const InputStateSet& InputStates() const { return states_; }
+  const InputStateSet& States() const { return states_; }
 
  private:
   InputDevice& device_;
-  std::array<bool, 256> keys_{};
+  KeyboardState keys_{};
   InputStateSet states_;
 };
-
-// Switches the devices to the player's `ControlDevice` (0 keyboard, 1 mouse, 2 joystick); any
-// other value leaves them as they are.
-void ApplyControlDevice(InputDevices& input, uint8_t controlDevice);
 
 // A stick position that reads as a direction: half of the travel each way is dead.
 int JoystickAxisSign(int position);

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "media/ascii_case.h"
 #include "media/embedded_assets.h"
 
 namespace quillox {
@@ -21,30 +22,21 @@ constexpr std::array<WaveSetting, 6> kWaves = {{
     {"intro", false},
 }};
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 WaveCatalogue::WaveCatalogue(SoundDevice& device) : device_(device) {
   for (const WaveSetting& setting : kWaves) {
     const auto bytes = FindEmbeddedAsset(std::string("assets/sounds/") + setting.name + ".wav");
     if (bytes.empty()) throw std::runtime_error(std::string("Wave '") + setting.name + "' chybí");
-    WaveItem item{setting.name, setting.looped, 0, -1};
+    WaveItem item{setting.name, setting.looped, -1};
     if (device_.Available()) item.handle = device_.Load(bytes);
     items_.push_back(std::move(item));
   }
 }
 
-WaveItem& WaveCatalogue::FindWave(std::string_view name) {
+WaveItem& WaveCatalogue::Find(std::string_view name) {
   for (WaveItem& item : items_) {
-    if (SameIgnoringCase(item.Name, name)) return item;
+    if (EqualIgnoringAsciiCase(item.name, name)) return item;
   }
   throw std::runtime_error("Wave '" + std::string(name) + "' nenalezen");
 }
@@ -52,7 +44,7 @@ WaveItem& WaveCatalogue::FindWave(std::string_view name) {
 void WaveCatalogue::Play(WaveItem& item) {
   if (onAction) onAction(item, WaveAction::kPlay);
   if (item.handle < 0) return;
-  if (item.Looped) {
+  if (item.looped) {
     device_.PlayLooped(item.handle);
   } else {
     device_.PlayOnce(item.handle);

@@ -11,10 +11,9 @@
 namespace quillox {
 
 struct WaveItem {
-  std::string Name;
-  bool Looped = false;
-  int MaxPlayingCount = 0;  // 0: any number of copies may sound at once
-  int handle = -1;          // the device's buffer; -1 without a sound device
+  std::string name;
+  bool looped = false;
+  int handle = -1;  // the device's buffer; -1 without a sound device
 };
 
 enum class WaveAction { kPlay, kStop };
@@ -27,7 +26,7 @@ class WaveCatalogue {
 
   // The item called `name`, whatever the letter case. Throws std::runtime_error with
   // "Wave '<name>' nenalezen" for a name the list does not hold.
-  WaveItem& FindWave(std::string_view name);
+  WaveItem& Find(std::string_view name);
   void Play(WaveItem& item);
   void Stop(WaveItem& item);
 

@@ -1,28 +1,21 @@
 #include "playfield/game_end.h"
 
-#include "app/main_form.h"
-#include "app/screen_flow.h"
-#include "media/sounds.h"
+#include "core/sounds.h"
+#include "core/world.h"
 
 namespace quillox {
 
-void EndGame(MainForm& form, bool allLevelsDone) {
-  ModeFlags& f = form.flags;
-  if (f.DemoMode) {
-    f.ClearPlayfield = true;
-    ShowMenu(form);
+void EndGame(World& world, bool allLevelsDone) {
+  ModeFlags& f = world.flags;
+  if (f.demoMode) {
+    f.clearPlayfield = true;
+    world.flow.ShowMenu();
     return;
   }
-  if (allLevelsDone) f.GameCompleted = true;
-  f.GameOver = true;
-  StartMusicGuarded(form);
-  if (form.game.Score >= form.settings.HighScorePoints[4]) f.NameEntry = true;
-}
-
-void EndBonus(MainForm& form) {
-  form.flags.BonusExpired = true;
-  form.flags.BonusActive = false;
-  form.game.BonusKind = 0;
+  if (allLevelsDone) f.gameCompleted = true;
+  f.gameOver = true;
+  StartMusicGuarded(world);
+  if (world.counters.score >= world.settings.highScorePoints[4]) f.nameEntry = true;
 }
 
 }  // namespace quillox

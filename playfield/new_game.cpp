@@ -1,12 +1,13 @@
 #include "playfield/new_game.h"
 
-#include "app/main_form.h"
-#include "media/sounds.h"
-#include "playfield/kostka.h"
+#include "core/sounds.h"
+#include "core/world.h"
+#include "playfield/background.h"
+#include "playfield/ball.h"
+#include "playfield/brick.h"
 #include "playfield/level_loader.h"
-#include "playfield/micek.h"
-#include "playfield/palka.h"
-#include "playfield/pozadi.h"
+#include "playfield/paddle.h"
+#include "playfield/scoring.h"
 
 namespace quillox {
 namespace {
@@ -16,6 +17,14 @@ struct SpeedPreset {
 };
 constexpr SpeedPreset kSpeeds[] = {{70, 150}, {150, 300}, {300, 600}};
 
+// Switches the devices to the player's choice; a value without a name leaves them as they are.
+void ApplyControlDevice(InputDevices& input, ControlDevice device) {
+  if (static_cast<uint8_t>(device) > static_cast<uint8_t>(ControlDevice::kJoystick)) return;
+  input.keyboardEnabled = device == ControlDevice::kKeyboard;
+  input.mouseEnabled = device == ControlDevice::kMouse;
+  input.joystickEnabled = device == ControlDevice::kJoystick;
+}
+
 // The last game's play field normally removes itself on the first frame after the menu comes
 // back. A game started before that frame (Enter pressed during the fade that leads to the menu,
 // or on the very frame a demo ends) would otherwise play on with the old paddle, ball and bricks
@@ -24,8 +33,8 @@ constexpr SpeedPreset kSpeeds[] = {{70, 150}, {150, 300}, {300, 600}};
 void RemoveOldPlayfield(SpriteEngine& engine) {
   for (const auto& sprite : engine.Sprites()) {
     const Sprite* s = sprite.get();
-    if (dynamic_cast<const Pozadi*>(s) || dynamic_cast<const Palka*>(s) ||
-        dynamic_cast<const Micek*>(s) || dynamic_cast<const Kostka*>(s)) {
+    if (dynamic_cast<const Background*>(s) || dynamic_cast<const Paddle*>(s) ||
+        dynamic_cast<const Ball*>(s) || dynamic_cast<const Brick*>(s)) {
       sprite->Kill();
     }
   }
@@ -34,40 +43,42 @@ void RemoveOldPlayfield(SpriteEngine& engine) {
 
 }  // namespace
 
-void NewGame(MainForm& form) {
-  ModeFlags& f = form.flags;
-  GameCounters& g = form.game;
-  StopMusic(form);
-  RemoveOldPlayfield(form.DirectSprite);
-  ApplyControlDevice(form.DirectInput, form.settings.ControlDevice);
-  if (form.settings.GameSpeed < 3) {  // any other value keeps the speeds of the last game
-    g.BallSpeed = kSpeeds[form.settings.GameSpeed].ball;
-    g.PaddleSpeed = kSpeeds[form.settings.GameSpeed].paddle;
+void NewGame(World& world) {
+  ModeFlags& f = world.flags;
+  GameCounters& c = world.counters;
+  StopMusic(world);
+  RemoveOldPlayfield(world.sprites);
+  ApplyControlDevice(world.input, world.settings.controlDevice);
+  // A speed without a name keeps the speeds of the last game.
+  const auto speed = static_cast<std::size_t>(world.settings.gameSpeed);
+  if (speed < std::size(kSpeeds)) {
+    c.ballSpeed = kSpeeds[speed].ball;
+    c.paddleSpeed = kSpeeds[speed].paddle;
   }
-  g.LevelLine = 0;
-  g.LevelNumber = 0;
-  f.GameCompleted = false;
-  // The bricks are made here, before ClearPlayfield goes off below; nothing moves in between,
+  c.levelLine = 0;
+  c.levelNumber = 0;
+  f.gameCompleted = false;
+  // The bricks are made here, before clearPlayfield goes off below; nothing moves in between,
   // so they survive.
-  LoadLevel(form, static_cast<uint8_t>(form.hidden.StartLevel));
-  g.Lives = form.hidden.StartLives;
-  g.Score = form.hidden.StartScore;
-  g.NextBonusScore = form.hidden.BonusCycle;
-  g.NextLifeScore = 2000;
-  g.BonusKind = 0;
-  f.BonusExpired = true;
-  f.BonusActive = false;
-  f.BallLaunched = false;
-  f.ServePending = true;
-  // A ball removed by ClearPlayfield never counted itself out.
-  g.BallsInPlay = 0;
-  f.GameOver = false;
-  f.Paused = false;
-  f.ClearPlayfield = false;
-  f.NameEntry = false;
-  AddBackground(form);
-  AddPaddle(form);
-  f.MenuActive = false;  // the menu picture removes itself on its next step
+  LoadLevel(world, static_cast<uint8_t>(world.hidden.startLevel));
+  c.lives = world.hidden.startLives;
+  c.score = world.hidden.startScore;
+  c.nextBonusScore = world.hidden.bonusCycle;
+  c.nextLifeScore = kPointsPerSpareBall;
+  c.bonusKind = BonusKind::kNone;
+  f.bonusExpired = true;
+  f.bonusActive = false;
+  f.ballLaunched = false;
+  f.servePending = true;
+  // A ball removed by clearPlayfield never counted itself out.
+  c.ballsInPlay = 0;
+  f.gameOver = false;
+  f.paused = false;
+  f.clearPlayfield = false;
+  f.nameEntry = false;
+  AddBackground(world);
+  AddPaddle(world);
+  f.menuActive = false;  // the menu picture removes itself on its next step
 }
 
 }  // namespace quillox

@@ -1,10 +1,10 @@
 #pragma once
 namespace quillox {
 
-class MainForm;
+struct World;
 
-// Sets up a game, or a demo when DemoMode is set: speeds, devices, the starting level, the
+// Sets up a game, or a demo when the demo flag is set: speeds, devices, the starting level, the
 // counters, the background and the paddle, which then glides to serve the first ball.
-void NewGame(MainForm& form);
+void NewGame(World& world);
 
 }  // namespace quillox

@@ -1,38 +1,28 @@
 #include "playfield/scoring.h"
 
-#include "app/main_form.h"
+#include "core/world.h"
+#include "playfield/bonus.h"
 
 namespace quillox {
 namespace {
 
 constexpr int32_t kBrickPoints = 5;
-constexpr int32_t kPointsPerSpareBall = 2000;
 
 }  // namespace
 
-void GrantBonus(MainForm& form) {
-  if (form.flags.BonusActive) return;
-  const auto kind = static_cast<uint8_t>(form.random.Next(4));
-  if (kind == 0) return;
-  form.game.BonusKind = kind;
-  form.flags.BonusActive = true;
-  form.flags.BonusExpired = false;
-  form.game.BonusLevelCount = 0;
-}
-
-void ScoreBrick(MainForm& form) {
-  GameCounters& g = form.game;
-  g.Score += kBrickPoints;
-  if (g.BonusKind == kBonusDoubleScore) g.Score += kBrickPoints;
+void ScoreBrick(World& world) {
+  GameCounters& c = world.counters;
+  c.score += kBrickPoints;
+  if (DoubleScoreRuns(c)) c.score += kBrickPoints;
   // The thresholds are as wide as the score: narrower ones would wrap below a high score and pay
   // out on every brick.
-  if (g.NextBonusScore <= g.Score) {
-    GrantBonus(form);
-    g.NextBonusScore = g.Score + form.hidden.BonusCycle;
+  if (c.nextBonusScore <= c.score) {
+    GrantBonus(world);
+    c.nextBonusScore = c.score + world.hidden.bonusCycle;
   }
-  if (g.NextLifeScore <= g.Score) {
-    ++g.Lives;
-    g.NextLifeScore = g.Score + kPointsPerSpareBall;
+  if (c.nextLifeScore <= c.score) {
+    ++c.lives;
+    c.nextLifeScore = c.score + kPointsPerSpareBall;
   }
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/fade.h"
-#include "app/main_form.h"
-#include "app/text_styles.h"
-#include "app/virtual_keys.h"
+#include "core/texts.h"
+#include "core/world.h"
+#include "media/canvas.h"
+#include "media/text_styles.h"
 #include "screens/help_text.h"
 #include "screens/hidden_settings.h"
 
@@ -13,34 +13,40 @@ namespace quillox {
 namespace {
 
 constexpr int kTextX = 95;
+constexpr int kFirstLineY = 42;
+constexpr int kLinePitch = 14;
+constexpr int kPageNumberX = 245;
+constexpr int kPageNumberY = 182;
 constexpr int kLastPage = 9;
 
 }  // namespace
 
-void DrawHelpPage(MainForm& form, Canvas& canvas) {
+void DrawHelpPage(World& world, Canvas& canvas) {
   UseScreenStyle(canvas);
-  const uint8_t page = form.shell.HelpPage;
+  const uint8_t page = world.shell.helpPage;
   if (page >= 1 && page <= kLastPage) {
     for (const HelpLine& line : HelpPageLines(page)) {
       if (line.heading) UseInvertedStyle(canvas);
-      canvas.TextOut(kTextX, 42 + 14 * line.slot, line.text);
+      canvas.DrawText(kTextX, kFirstLineY + kLinePitch * line.slot, line.text);
       if (line.heading) UseScreenStyle(canvas);
     }
   }
   UseInvertedStyle(canvas);
-  canvas.TextOut(245, 182, "Strana " + std::to_string(page) + "/9");
+  canvas.DrawText(
+      kPageNumberX, kPageNumberY,
+      std::string(text::kHelpPage) + std::to_string(page) + std::string(text::kHelpPageOf));
 }
 
-void HelpKeyUp(MainForm& form, uint16_t key) {
-  uint8_t& page = form.shell.HelpPage;
+void HelpKeyUp(World& world, uint16_t key) {
+  uint8_t& page = world.shell.helpPage;
   if (key == kKeyLeft && page > 1) --page;
   if (key == kKeyRight && page < kLastPage) ++page;
-  if (key == kKeyX && page == kLastPage && form.flags.SecretUnlocked) OpenHiddenSettings(form);
+  if (key == kKeyX && page == kLastPage && world.flags.secretUnlocked) OpenHiddenSettings(world);
 }
 
-void LeaveHelp(MainForm& form) {
-  FadeTo(form, kBlack, 300);
-  form.flags.HelpShown = false;
+void LeaveHelp(World& world) {
+  world.flow.FadeTo(kBlack, 300);
+  world.flags.helpShown = false;
 }
 
 }  // namespace quillox

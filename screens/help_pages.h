@@ -4,14 +4,14 @@
 
 namespace quillox {
 
-class MainForm;
+struct World;
 class Canvas;
 
-void DrawHelpPage(MainForm& form, Canvas& canvas);
+void DrawHelpPage(World& world, Canvas& canvas);
 // Left and Right turn the page on their release; X on page 9 opens the hidden settings once
 // they are unlocked.
-void HelpKeyUp(MainForm& form, uint16_t key);
+void HelpKeyUp(World& world, uint16_t key);
 // Esc: a fade, then back to the menu with "NÁPOVĚDA" still highlighted.
-void LeaveHelp(MainForm& form);
+void LeaveHelp(World& world);
 
 }  // namespace quillox

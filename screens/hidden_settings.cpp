@@ -3,112 +3,115 @@
 #include <array>
 #include <string>
 
-#include "app/center_x.h"
-#include "app/fade.h"
-#include "app/main_form.h"
-#include "app/text_styles.h"
-#include "app/virtual_keys.h"
-#include "media/sounds.h"
+#include "core/layout.h"
+#include "core/sounds.h"
+#include "core/texts.h"
+#include "core/world.h"
+#include "media/canvas.h"
+#include "media/text_styles.h"
+#include "screens/menu_cursor.h"
 
 namespace quillox {
 namespace {
 
-struct Line {
-  const char* label;  // the number follows the colon directly
-  int y;
+struct Limits {
   int32_t lowest, highest, step;
 };
-constexpr std::array<Line, 4> kLines = {{
-    {"MÍČKY OD ZAČÁTKU:", 104, 0, 100, 1},
-    {"SKÓRE OD ZAČÁTKU:", 118, 0, 50000, 500},
-    {"ZAČÍT V LEVELU:", 132, 1, 50, 1},
-    {"CYKLUS BONUSŮ:", 146, 500, 10000, 100},
+constexpr std::array<Limits, 4> kLimits = {{
+    {0, 100, 1},        // spare balls
+    {0, 50000, 500},    // starting score
+    {1, 50, 1},         // starting level
+    {500, 10000, 100},  // bonus cycle
 }};
+constexpr auto kLines = static_cast<uint8_t>(kLimits.size());
 
-int32_t Value(const HiddenSettings& h, int index) {
-  switch (index) {
+int LineY(int line) {
+  return kListTop + kRowPitch * (line + 1);
+}
+
+int32_t Value(const HiddenSettings& h, int line) {
+  switch (line) {
     case 0:
-      return h.StartLives;
+      return h.startLives;
     case 1:
-      return h.StartScore;
+      return h.startScore;
     case 2:
-      return h.StartLevel;
+      return h.startLevel;
     default:
-      return h.BonusCycle;
+      return h.bonusCycle;
   }
 }
 
-void SetValue(HiddenSettings& h, int index, int32_t value) {
-  switch (index) {
+void SetValue(HiddenSettings& h, int line, int32_t value) {
+  switch (line) {
     case 0:
-      h.StartLives = value;
+      h.startLives = value;
       break;
     case 1:
-      h.StartScore = value;
+      h.startScore = value;
       break;
     case 2:
-      h.StartLevel = value;
+      h.startLevel = value;
       break;
     default:
-      h.BonusCycle = static_cast<uint16_t>(value);
+      h.bonusCycle = static_cast<uint16_t>(value);
   }
 }
 
-std::string Text(const HiddenSettings& h, int index) {
-  return kLines[index].label + std::to_string(Value(h, index));
+std::string Line(const HiddenSettings& h, int line) {
+  return std::string(text::kHiddenSettingLabels[line]) + std::to_string(Value(h, line));
 }
 
 }  // namespace
 
-void AddSecretChar(MainForm& form, std::string_view letter) {
-  form.hidden.SecretBuffer += letter;
-  // The buffer only grows: one wrong letter and the word cannot be made until the next start.
-  if (form.hidden.SecretBuffer == kUnlockWord) {
-    form.flags.SecretUnlocked = true;
-    PlaySound(form, "cinel");
+void AddSecretChar(World& world, std::string_view letter) {
+  world.hidden.secretBuffer += letter;
+  // Quirk: the buffer only grows: one wrong letter and the word cannot be made until the next
+  // start (docs/quirks.md).
+  if (world.hidden.secretBuffer == kUnlockWord) {
+    world.flags.secretUnlocked = true;
+    PlaySound(world, Sound::kSecretUnlocked);
   }
 }
 
-void OpenHiddenSettings(MainForm& form) {
-  PlaySound(form, "intro");
-  FadeTo(form, kBlack, 300);
-  form.flags.HelpShown = false;
-  form.flags.SecretSettingsShown = true;
-  form.shell.MenuCursor = 0;
+void OpenHiddenSettings(World& world) {
+  PlaySound(world, Sound::kHiddenSettingsOpened);
+  world.flow.FadeTo(kBlack, 300);
+  world.flags.helpShown = false;
+  world.flags.secretSettingsShown = true;
+  world.shell.menuCursor = 0;
 }
 
-void DrawHiddenSettings(MainForm& form, Canvas& canvas) {
+void DrawHiddenSettings(World& world, Canvas& canvas) {
   UseScreenStyle(canvas);
-  for (int i = 0; i < 4; ++i) {
-    const std::string line = Text(form.hidden, i);
-    canvas.TextOut(CenterX(form, line), kLines[i].y, line);
-  }
-  canvas.TextOut(CenterX(form, "Stiskni ESC..."), 174, "Stiskni ESC...");
+  for (int line = 0; line < kLines; ++line)
+    canvas.DrawCentred(LineY(line), Line(world.hidden, line));
+  canvas.DrawCentred(kPressEscY, text::kPressEsc);
   UseInvertedStyle(canvas);
-  const uint8_t cursor = form.shell.MenuCursor;
-  if (cursor < 4) {
-    const std::string line = Text(form.hidden, cursor);
-    canvas.TextOut(CenterX(form, line), kLines[cursor].y, line);
-  }
+  const uint8_t cursor = world.shell.menuCursor;
+  if (cursor < kLines) canvas.DrawCentred(LineY(cursor), Line(world.hidden, cursor));
 }
 
-void HiddenSettingsKeyDown(MainForm& form, uint16_t key) {
-  uint8_t& cursor = form.shell.MenuCursor;
-  if (cursor < 4) {
-    const Line& line = kLines[cursor];
-    const int32_t value = Value(form.hidden, cursor);
+void HiddenSettingsKeyDown(World& world, uint16_t key) {
+  uint8_t& cursor = world.shell.menuCursor;
+  if (cursor < kLines) {
+    const Limits& limits = kLimits[cursor];
+    const int32_t value = Value(world.hidden, cursor);
     // Every value starts on its step grid, so these limits keep it exactly inside its range.
-    if (key == kKeyLeft && value > line.lowest) SetValue(form.hidden, cursor, value - line.step);
-    if (key == kKeyRight && value < line.highest) SetValue(form.hidden, cursor, value + line.step);
+    if (key == kKeyLeft && value > limits.lowest) {
+      SetValue(world.hidden, cursor, value - limits.step);
+    }
+    if (key == kKeyRight && value < limits.highest) {
+      SetValue(world.hidden, cursor, value + limits.step);
+    }
   }
-  if (key == kKeyUp) cursor = cursor == 0 ? 3 : cursor - 1;
-  if (key == kKeyDown) cursor = cursor == 3 ? 0 : cursor + 1;
+  MoveCursor(cursor, key, kLines);
 }
 
-void LeaveHiddenSettings(MainForm& form) {
-  FadeTo(form, kBlack, 300);
-  form.flags.SecretSettingsShown = false;
-  form.shell.MenuCursor = 0;
+void LeaveHiddenSettings(World& world) {
+  world.flow.FadeTo(kBlack, 300);
+  world.flags.secretSettingsShown = false;
+  world.shell.menuCursor = 0;
 }
 
 }  // namespace quillox

@@ -6,18 +6,18 @@
 
 namespace quillox {
 
-class MainForm;
+struct World;
 class Canvas;
 
 inline constexpr std::string_view kUnlockWord = "TOVRISKU";
 
 // A letter typed while the logo is up; the whole word unlocks the screen.
-void AddSecretChar(MainForm& form, std::string_view letter);
+void AddSecretChar(World& world, std::string_view letter);
 // X on help page 9, once unlocked.
-void OpenHiddenSettings(MainForm& form);
-void DrawHiddenSettings(MainForm& form, Canvas& canvas);
-void HiddenSettingsKeyDown(MainForm& form, uint16_t key);
+void OpenHiddenSettings(World& world);
+void DrawHiddenSettings(World& world, Canvas& canvas);
+void HiddenSettingsKeyDown(World& world, uint16_t key);
 // Esc: back to the menu on "NOVÁ HRA".
-void LeaveHiddenSettings(MainForm& form);
+void LeaveHiddenSettings(World& world);
 
 }  // namespace quillox

@@ -1,16 +1,17 @@
 #include "screens/high_scores.h"
 
-#include "app/center_x.h"
-#include "app/main_form.h"
-#include "app/screen_flow.h"
-#include "app/text_styles.h"
-#include "app/virtual_keys.h"
-#include "screens/settings_values.h"
+#include "core/layout.h"
+#include "core/texts.h"
+#include "core/world.h"
+#include "media/canvas.h"
+#include "media/text_styles.h"
 
 namespace quillox {
 namespace {
 
 constexpr std::size_t kLongestName = 14;
+constexpr int kNameColumnX = 40;
+constexpr int kPointsColumnX = 240;
 
 bool IsContinuationByte(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -26,13 +27,13 @@ std::size_t LetterCount(std::string_view utf8) {
 }
 
 void InsertHighScore(Settings& s, int32_t score, const std::string& name) {
-  auto& points = s.HighScorePoints;
+  auto& points = s.highScorePoints;
   auto insertAt = [&](int row) {
     for (int r = 4; r > row; --r) {
-      s.HighScoreNames[r] = s.HighScoreNames[r - 1];
+      s.highScoreNames[r] = s.highScoreNames[r - 1];
       points[r] = points[r - 1];
     }
-    s.HighScoreNames[row] = name;
+    s.highScoreNames[row] = name;
     points[row] = score;
   };
   // Each test sees the table as the one before left it; in a table in descending order at most
@@ -43,9 +44,9 @@ void InsertHighScore(Settings& s, int32_t score, const std::string& name) {
   }
 }
 
-void EditPlayerName(MainForm& form, std::string_view text) {
-  if (!form.flags.NameEntry) return;
-  std::string& name = form.settings.PlayerName;
+void EditPlayerName(World& world, std::string_view text) {
+  if (!world.flags.nameEntry) return;
+  std::string& name = world.settings.playerName;
   if (text == "!") {
     while (!name.empty() && IsContinuationByte(name.back()))
       name.pop_back();
@@ -55,42 +56,40 @@ void EditPlayerName(MainForm& form, std::string_view text) {
   if (LetterCount(name) < kLongestName) name += text;
 }
 
-void NameEntryKeyDown(MainForm& form, uint16_t key) {
-  if (key == kKeyBackspace) EditPlayerName(form, "!");
-  if (key == kKeySpace) EditPlayerName(form, " ");
+void NameEntryKeyDown(World& world, uint16_t key) {
+  if (key == kKeyBackspace) EditPlayerName(world, "!");
+  if (key == kKeySpace) EditPlayerName(world, " ");
   // Letters come from the key codes: always capitals, never with diacritics.
-  if (IsDigitKey(key) || IsLetterKey(key)) EditPlayerName(form, std::string(1, char(key)));
+  if (IsDigitKey(key) || IsLetterKey(key)) EditPlayerName(world, std::string(1, char(key)));
 }
 
-void FinishNameEntry(MainForm& form) {
-  Settings& s = form.settings;
-  InsertHighScore(s, form.game.Score, s.PlayerName);
-  if (form.game.Score >= s.HighScorePoints[4] && form.RegistryStore) {
-    SaveSettings(*form.RegistryStore, s);
-  }
-  ShowMenu(form);
-  form.flags.HighScoresShown = true;
-  form.flags.NameEntry = false;
+void FinishNameEntry(World& world) {
+  Settings& s = world.settings;
+  InsertHighScore(s, world.counters.score, s.playerName);
+  if (world.counters.score >= s.highScorePoints[4]) world.flow.SaveSettings();
+  world.flow.ShowMenu();
+  world.flags.highScoresShown = true;
+  world.flags.nameEntry = false;
 }
 
-void DrawNamePrompt(MainForm& form, Canvas& canvas) {
+void DrawNamePrompt(World& world, Canvas& canvas) {
   UsePlayStyle(canvas);
-  canvas.TextOut(CenterX(form, "NAPIŠ SVÉ JMÉNO:"), 90, "NAPIŠ SVÉ JMÉNO:");
-  const std::string name = form.settings.PlayerName + "_";
-  canvas.TextOut(CenterX(form, name), 104, name);
+  canvas.DrawCentred(kListTop, text::kNamePrompt);
+  canvas.DrawCentred(kListTop + kRowPitch,
+                     world.settings.playerName + std::string(text::kNameCursor));
 }
 
-void DrawHighScoreTable(MainForm& form, Canvas& canvas) {
-  const Settings& s = form.settings;
+void DrawHighScoreTable(World& world, Canvas& canvas) {
+  const Settings& s = world.settings;
   UseInvertedStyle(canvas);
-  canvas.TextOut(CenterX(form, "NEJLEPŠÍ HRÁČI"), 62, "NEJLEPŠÍ HRÁČI");
+  canvas.DrawCentred(kHeadingY, text::kHighScoresTitle);
   UseScreenStyle(canvas);
   for (int row = 0; row < 5; ++row) {
-    const int y = 90 + 14 * row;
-    canvas.TextOut(40, y, std::to_string(row + 1) + ". " + s.HighScoreNames[row]);
-    canvas.TextOut(240, y, std::to_string(s.HighScorePoints[row]));
+    const int y = kListTop + kRowPitch * row;
+    canvas.DrawText(kNameColumnX, y, std::to_string(row + 1) + ". " + s.highScoreNames[row]);
+    canvas.DrawText(kPointsColumnX, y, std::to_string(s.highScorePoints[row]));
   }
-  canvas.TextOut(CenterX(form, "Stiskni ESC..."), 174, "Stiskni ESC...");
+  canvas.DrawCentred(kPressEscY, text::kPressEsc);
 }
 
 }  // namespace quillox

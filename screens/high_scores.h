@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/game_state.h"
+#include "core/game_state.h"
 
 namespace quillox {
 
-class MainForm;
+struct World;
 class Canvas;
 
 // Puts the score into the table right above the first row whose points it reaches; a score
@@ -17,15 +17,15 @@ void InsertHighScore(Settings& settings, int32_t score, const std::string& name)
 
 // One key of the name entry: "!" deletes the last letter, anything else is appended while the
 // name is shorter than 14 letters. Nothing outside a name entry.
-void EditPlayerName(MainForm& form, std::string_view text);
+void EditPlayerName(World& world, std::string_view text);
 
 // Backspace, Space, digits and letters during a name entry.
-void NameEntryKeyDown(MainForm& form, uint16_t key);
+void NameEntryKeyDown(World& world, uint16_t key);
 // The release of Enter: the name goes into the table, the table is stored and shown.
-void FinishNameEntry(MainForm& form);
+void FinishNameEntry(World& world);
 
-void DrawNamePrompt(MainForm& form, Canvas& canvas);
-void DrawHighScoreTable(MainForm& form, Canvas& canvas);
+void DrawNamePrompt(World& world, Canvas& canvas);
+void DrawHighScoreTable(World& world, Canvas& canvas);
 
 // The number of letters of a UTF-8 text.
 std::size_t LetterCount(std::string_view utf8);

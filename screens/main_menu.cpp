@@ -1,77 +1,67 @@
 #include "screens/main_menu.h"
 
-#include <array>
-
-#include "app/center_x.h"
-#include "app/fade.h"
-#include "app/main_form.h"
-#include "app/screen_flow.h"
-#include "app/text_styles.h"
-#include "app/virtual_keys.h"
-#include "playfield/new_game.h"
+#include "core/layout.h"
+#include "core/texts.h"
+#include "core/world.h"
+#include "media/canvas.h"
+#include "media/text_styles.h"
+#include "screens/menu_cursor.h"
 
 namespace quillox {
 namespace {
 
-struct MenuLine {
-  const char* text;
-  int y;
-};
-constexpr std::array<MenuLine, 6> kLines = {{{"NOVÁ HRA", 90},
-                                             {"NASTAVENÍ", 104},
-                                             {"NEJLEPŠÍ HRÁČI", 118},
-                                             {"NÁPOVĚDA", 132},
-                                             {"DEMO", 146},
-                                             {"KONEC", 160}}};
-
 enum MenuChoice : uint8_t { kNewGame, kSettings, kHighScores, kHelp, kDemo, kQuit };
+constexpr auto kLines = static_cast<uint8_t>(text::kMenuLines.size());
 
-void StartPlay(MainForm& form, bool demo) {
-  FadeTo(form, kBlack, 300);
-  form.flags.DemoMode = demo;
-  NewGame(form);
+int LineY(int line) {
+  return kListTop + kRowPitch * line;
+}
+
+void StartPlay(World& world, bool demo) {
+  world.flow.FadeTo(kBlack, 300);
+  world.flags.demoMode = demo;
+  world.flow.NewGame();
 }
 
 }  // namespace
 
-void DrawMainMenu(MainForm& form, Canvas& canvas) {
+void DrawMainMenu(World& world, Canvas& canvas) {
   UseScreenStyle(canvas);
-  for (const MenuLine& line : kLines)
-    canvas.TextOut(CenterX(form, line.text), line.y, line.text);
-  const uint8_t cursor = form.shell.MenuCursor;
-  if (cursor < kLines.size()) {
+  for (int line = 0; line < kLines; ++line)
+    canvas.DrawCentred(LineY(line), text::kMenuLines[line]);
+  const uint8_t cursor = world.shell.menuCursor;
+  if (cursor < kLines) {
     UseInvertedStyle(canvas);
-    canvas.TextOut(CenterX(form, kLines[cursor].text), kLines[cursor].y, kLines[cursor].text);
+    canvas.DrawCentred(LineY(cursor), text::kMenuLines[cursor]);
   }
 }
 
-bool MainMenuKeyDown(MainForm& form, uint16_t key) {
-  uint8_t& cursor = form.shell.MenuCursor;
-  if (key == kKeyUp) cursor = cursor == 0 ? 5 : cursor - 1;
-  if (key == kKeyDown) cursor = cursor == 5 ? 0 : cursor + 1;
+bool MainMenuKeyDown(World& world, uint16_t key) {
+  uint8_t& cursor = world.shell.menuCursor;
+  MoveCursor(cursor, key, kLines);
   if (key != kKeyEnter) return false;
   switch (cursor) {
     case kNewGame:
-      StartPlay(form, /*demo=*/false);
+      StartPlay(world, /*demo=*/false);
       return false;
     case kSettings:
       cursor = 0;
-      form.flags.SettingsShown = true;
+      world.flags.settingsShown = true;
       return true;
     case kHighScores:
-      form.flags.HighScoresShown = true;
+      world.flags.highScoresShown = true;
       return false;
     case kHelp:
-      FadeTo(form, kBlack, 300);
-      ShowHelp(form);
+      world.flow.FadeTo(kBlack, 300);
+      world.flow.ShowHelp();
       return true;
     case kDemo:
-      StartPlay(form, /*demo=*/true);
+      StartPlay(world, /*demo=*/true);
       return false;
     case kQuit:
-      FadeTo(form, kBlack, 1100);
-      form.platform.clock.Sleep(200);
-      form.Close();
+      world.flow.FadeTo(kBlack, 1100);
+      world.clock.Sleep(200);
+      world.flow.Quit();
       return true;
     default:
       return false;

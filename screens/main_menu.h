@@ -4,12 +4,12 @@
 
 namespace quillox {
 
-class MainForm;
+struct World;
 class Canvas;
 
-void DrawMainMenu(MainForm& form, Canvas& canvas);
+void DrawMainMenu(World& world, Canvas& canvas);
 // A key-down on the menu. Returns true when the key event must go no further: the line chosen
 // opened a screen that must not act on the same Enter, or the program closed.
-bool MainMenuKeyDown(MainForm& form, uint16_t key);
+bool MainMenuKeyDown(World& world, uint16_t key);
 
 }  // namespace quillox

@@ -3,85 +3,90 @@
 #include <array>
 #include <string>
 
-#include "app/center_x.h"
-#include "app/main_form.h"
-#include "app/text_styles.h"
-#include "app/virtual_keys.h"
-#include "media/sounds.h"
-#include "screens/settings_values.h"
+#include "core/layout.h"
+#include "core/sounds.h"
+#include "core/texts.h"
+#include "core/world.h"
+#include "media/canvas.h"
+#include "media/text_styles.h"
+#include "screens/menu_cursor.h"
 
 namespace quillox {
 namespace {
 
-constexpr std::array<int, 3> kLineY = {104, 118, 132};
+enum SettingsLine : uint8_t { kControlLine, kSpeedLine, kSoundsLine, kLineCount };
 
-// A value without a name (say a device number from a hand-edited file) shows the label alone.
-const char* Named(uint8_t value, std::array<const char*, 3> names) {
-  return value < names.size() ? names[value] : "";
+int LineY(int line) {
+  return kListTop + kRowPitch * (line + 1);
 }
 
-std::string Line(const Settings& s, int index) {
-  switch (index) {
-    case 0:
-      return std::string("OVLÁDÁNÍ: ") +
-             Named(s.ControlDevice, {"KLÁVESNICE", "MYŠKA", "JOYSTICK"});
-    case 1:
-      return std::string("RYCHLOST HRY: ") + Named(s.GameSpeed, {"POMALÁ", "NORMÁLNÍ", "RYCHLÁ"});
+// Quirk: a value without a name (a device number from a hand-edited file, say) shows the label
+// alone (docs/quirks.md).
+template <class Value>
+std::string_view Named(Value value, const std::array<std::string_view, 3>& names) {
+  const auto index = static_cast<std::size_t>(value);
+  return index < names.size() ? names[index] : "";
+}
+
+std::string Line(const Settings& s, int line) {
+  switch (line) {
+    case kControlLine:
+      return std::string(text::kControlLabel) +
+             std::string(Named(s.controlDevice, text::kControlDevices));
+    case kSpeedLine:
+      return std::string(text::kSpeedLabel) + std::string(Named(s.gameSpeed, text::kGameSpeeds));
     default:
-      return std::string("ZVUKY: ") + (s.SoundOn ? "ANO" : "NE");
+      return std::string(text::kSoundsLabel) + std::string(s.soundOn ? text::kYes : text::kNo);
   }
 }
 
-// The next of the three named values; an unnamed one counts up through 255 and wraps to 0.
-uint8_t NextValue(uint8_t value) {
-  return value == 2 ? 0 : static_cast<uint8_t>(value + 1);
+// The next of the three named values. Quirk: an unnamed one counts up through 255 and wraps to
+// 0 (docs/quirks.md).
+template <class Value>
+Value NextValue(Value value) {
+  const auto byte = static_cast<uint8_t>(value);
+  return static_cast<Value>(byte == 2 ? 0 : static_cast<uint8_t>(byte + 1));
 }
 
-void ToggleSounds(MainForm& form) {
-  Settings& s = form.settings;
-  if (s.SoundOn) {
-    form.flags.MusicPlaying = false;
-    s.SoundOn = false;
-    form.DirectWave.Stop(form.DirectWave.FindWave("hudba"));
+void ToggleSounds(World& world) {
+  Settings& s = world.settings;
+  if (s.soundOn) {
+    s.soundOn = false;
+    StopMusic(world);
   } else {
-    s.SoundOn = true;
-    PlaySound(form, "hudba");  // from its beginning
-    form.flags.MusicPlaying = true;
+    s.soundOn = true;
+    PlaySound(world, Sound::kMusic);  // from its beginning, whatever was asked before
+    world.flags.musicPlaying = true;
   }
 }
 
 }  // namespace
 
-void DrawSettingsScreen(MainForm& form, Canvas& canvas) {
+void DrawSettingsScreen(World& world, Canvas& canvas) {
   UseScreenStyle(canvas);
-  for (int i = 0; i < 3; ++i) {
-    const std::string line = Line(form.settings, i);
-    canvas.TextOut(CenterX(form, line), kLineY[i], line);
-  }
-  canvas.TextOut(CenterX(form, "Stiskni ESC..."), 174, "Stiskni ESC...");
+  for (int line = 0; line < kLineCount; ++line)
+    canvas.DrawCentred(LineY(line), Line(world.settings, line));
+  canvas.DrawCentred(kPressEscY, text::kPressEsc);
   UseInvertedStyle(canvas);
-  const uint8_t cursor = form.shell.MenuCursor;
-  if (cursor < 3) {
-    const std::string line = Line(form.settings, cursor);
-    canvas.TextOut(CenterX(form, line), kLineY[cursor], line);
-  }
+  const uint8_t cursor = world.shell.menuCursor;
+  if (cursor < kLineCount) canvas.DrawCentred(LineY(cursor), Line(world.settings, cursor));
 }
 
-void SettingsKeyDown(MainForm& form, uint16_t key) {
-  uint8_t& cursor = form.shell.MenuCursor;
-  if (key == kKeyUp) cursor = cursor == 0 ? 2 : cursor - 1;
-  if (key == kKeyDown) cursor = cursor == 2 ? 0 : cursor + 1;
+void SettingsKeyDown(World& world, uint16_t key) {
+  uint8_t& cursor = world.shell.menuCursor;
+  MoveCursor(cursor, key, kLineCount);
   if (key != kKeyEnter) return;
   // Device and speed take effect when the next game starts; sounds at once.
-  if (cursor == 0) form.settings.ControlDevice = NextValue(form.settings.ControlDevice);
-  if (cursor == 1) form.settings.GameSpeed = NextValue(form.settings.GameSpeed);
-  if (cursor == 2) ToggleSounds(form);
+  Settings& s = world.settings;
+  if (cursor == kControlLine) s.controlDevice = NextValue(s.controlDevice);
+  if (cursor == kSpeedLine) s.gameSpeed = NextValue(s.gameSpeed);
+  if (cursor == kSoundsLine) ToggleSounds(world);
 }
 
-void LeaveSettings(MainForm& form) {
-  form.flags.SettingsShown = false;
-  form.shell.MenuCursor = 1;
-  if (form.RegistryStore) SaveSettings(*form.RegistryStore, form.settings);
+void LeaveSettings(World& world) {
+  world.flags.settingsShown = false;
+  world.shell.menuCursor = 1;
+  world.flow.SaveSettings();
 }
 
 }  // namespace quillox

@@ -4,12 +4,12 @@
 
 namespace quillox {
 
-class MainForm;
+struct World;
 class Canvas;
 
-void DrawSettingsScreen(MainForm& form, Canvas& canvas);
-void SettingsKeyDown(MainForm& form, uint16_t key);
+void DrawSettingsScreen(World& world, Canvas& canvas);
+void SettingsKeyDown(World& world, uint16_t key);
 // Esc: back to the menu on "NASTAVENÍ", with everything stored, changed or not.
-void LeaveSettings(MainForm& form);
+void LeaveSettings(World& world);
 
 }  // namespace quillox

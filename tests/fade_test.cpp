@@ -50,23 +50,23 @@ Rgb OnScreen(test::GameFixture& game, int x, int y) {
 
 TEST(FadeTo, InFullScreenMovesThePaletteThenPutsItBackOnATargetColouredScreen) {
   test::GameFixture game(MachineSetup{});  // full screen: the palette can move
-  MainForm& form = game.form();
+  Game& program = game.game();
   const uint32_t before = game.machine().clock.Ticks();
-  FadeTo(form, {255, 255, 255}, 300);
+  program.FadeTo({255, 255, 255}, 300);
   const uint32_t took = game.machine().clock.Ticks() - before;
   EXPECT_GE(took, 300u);
   // The last palette pass and the palette put back each wait for a refresh.
   EXPECT_LE(took, 300u + 2 * (1000 / 70 + 1));
-  EXPECT_EQ(form.DirectDraw.DisplayColorTable, form.DirectDraw.DefaultColorTable);
+  EXPECT_EQ(program.display.screenPalette, program.display.defaultPalette);
   EXPECT_EQ(OnScreen(game, 0, 0), (Rgb{255, 255, 255}));
   EXPECT_EQ(OnScreen(game, 319, 199), (Rgb{255, 255, 255}));
 }
 
 TEST(FadeTo, InAWindowIsAPlainWait) {
   test::GameFixture game;  // "-nofullscreen"
-  const ColorTable palette = game.form().DirectDraw.DisplayColorTable;
+  const ColorTable palette = game.game().display.screenPalette;
   const uint32_t before = game.machine().clock.Ticks();
-  FadeTo(game.form(), {0, 0, 0}, 300);
+  game.game().FadeTo({0, 0, 0}, 300);
   EXPECT_EQ(game.machine().clock.Ticks() - before, 300u);
   EXPECT_EQ(game.machine().screen.PaletteOnScreen(), palette);
   EXPECT_EQ(OnScreen(game, 160, 100), (Rgb{0, 0, 0}));
@@ -75,7 +75,7 @@ TEST(FadeTo, InAWindowIsAPlainWait) {
 TEST(FadeTo, OfNoTimeMakesNoPalettePass) {
   test::GameFixture game(MachineSetup{});
   const uint32_t before = game.machine().clock.Ticks();
-  FadeTo(game.form(), {255, 255, 255}, 0);
+  game.game().FadeTo({255, 255, 255}, 0);
   EXPECT_EQ(game.machine().clock.Ticks(), before);
   EXPECT_EQ(OnScreen(game, 160, 100), (Rgb{255, 255, 255}));
 }

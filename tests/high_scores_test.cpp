@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/virtual_keys.h"
+#include "platform/api/keys.h"
 #include "tests/support/game_fixture.h"
 
 namespace quillox {
@@ -10,8 +10,8 @@ namespace {
 
 Settings Table(std::array<int32_t, 5> points) {
   Settings s;
-  s.HighScoreNames = {"A", "B", "C", "D", "E"};
-  s.HighScorePoints = points;
+  s.highScoreNames = {"A", "B", "C", "D", "E"};
+  s.highScorePoints = points;
   return s;
 }
 
@@ -31,8 +31,8 @@ TEST(InsertHighScore, LandsAboveTheFirstRowItReaches) {
     Settings s = Table({5000, 4000, 3000, 2000, 1000});
     InsertHighScore(s, c.score, "N");
     for (int row = 0; row < 5; ++row) {
-      EXPECT_EQ(s.HighScoreNames[row], c.names[row]) << c.score << " row " << row + 1;
-      EXPECT_EQ(s.HighScorePoints[row], c.points[row]) << c.score << " row " << row + 1;
+      EXPECT_EQ(s.highScoreNames[row], c.names[row]) << c.score << " row " << row + 1;
+      EXPECT_EQ(s.highScorePoints[row], c.points[row]) << c.score << " row " << row + 1;
     }
   }
 }
@@ -42,44 +42,44 @@ TEST(InsertHighScore, EachTestSeesTheTableAsTheOneBeforeLeftIt) {
   // too on the table as that insertion left it.
   Settings s = Table({100, 900, 800, 700, 600});
   InsertHighScore(s, 850, "N");
-  EXPECT_EQ(s.HighScoreNames, (std::array<std::string, 5>{"N", "A", "B", "N", "C"}));
-  EXPECT_EQ(s.HighScorePoints, (std::array<int32_t, 5>{850, 100, 900, 850, 800}));
+  EXPECT_EQ(s.highScoreNames, (std::array<std::string, 5>{"N", "A", "B", "N", "C"}));
+  EXPECT_EQ(s.highScorePoints, (std::array<int32_t, 5>{850, 100, 900, 850, 800}));
 }
 
 TEST(NameEntry, KeysEditTheNameUpToFourteenLetters) {
   test::GameFixture game;
-  MainForm& form = game.form();
-  form.settings.PlayerName = "ANONYM";
-  NameEntryKeyDown(form, 'X');  // no name entry: nothing
-  EXPECT_EQ(form.settings.PlayerName, "ANONYM");
-  form.flags.NameEntry = true;
+  World& world = game.world();
+  world.settings.playerName = "ANONYM";
+  NameEntryKeyDown(world, 'X');  // no name entry: nothing
+  EXPECT_EQ(world.settings.playerName, "ANONYM");
+  world.flags.nameEntry = true;
   for (int i = 0; i < 7; ++i)
-    NameEntryKeyDown(form, kKeyBackspace);
-  EXPECT_EQ(form.settings.PlayerName, "");
+    NameEntryKeyDown(world, kKeyBackspace);
+  EXPECT_EQ(world.settings.playerName, "");
   for (uint16_t key :
        {uint16_t{'P'}, uint16_t{kKeySpace}, uint16_t{'7'}, uint16_t{96}, uint16_t{186}}) {
-    NameEntryKeyDown(form, key);  // keypad 0 and punctuation type nothing
+    NameEntryKeyDown(world, key);  // keypad 0 and punctuation type nothing
   }
-  EXPECT_EQ(form.settings.PlayerName, "P 7");
+  EXPECT_EQ(world.settings.playerName, "P 7");
   for (int i = 0; i < 20; ++i)
-    NameEntryKeyDown(form, 'Z');
-  EXPECT_EQ(form.settings.PlayerName, "P 7ZZZZZZZZZZZ");
-  EXPECT_EQ(LetterCount(form.settings.PlayerName), 14u);
+    NameEntryKeyDown(world, 'Z');
+  EXPECT_EQ(world.settings.playerName, "P 7ZZZZZZZZZZZ");
+  EXPECT_EQ(LetterCount(world.settings.playerName), 14u);
 }
 
 TEST(NameEntry, BackspaceRemovesAWholeLetterOfALongerStoredName) {
   test::GameFixture game;
-  MainForm& form = game.form();
-  form.settings.PlayerName = "JIŘÍ ŽÁKOVSKÝ NOVÁK";  // from the file: longer than 14 letters
-  form.flags.NameEntry = true;
-  NameEntryKeyDown(form, 'X');
-  EXPECT_EQ(form.settings.PlayerName, "JIŘÍ ŽÁKOVSKÝ NOVÁK");
-  NameEntryKeyDown(form, kKeyBackspace);
-  NameEntryKeyDown(form, kKeyBackspace);
-  EXPECT_EQ(form.settings.PlayerName, "JIŘÍ ŽÁKOVSKÝ NOV");
+  World& world = game.world();
+  world.settings.playerName = "JIŘÍ ŽÁKOVSKÝ NOVÁK";  // from the file: longer than 14 letters
+  world.flags.nameEntry = true;
+  NameEntryKeyDown(world, 'X');
+  EXPECT_EQ(world.settings.playerName, "JIŘÍ ŽÁKOVSKÝ NOVÁK");
+  NameEntryKeyDown(world, kKeyBackspace);
+  NameEntryKeyDown(world, kKeyBackspace);
+  EXPECT_EQ(world.settings.playerName, "JIŘÍ ŽÁKOVSKÝ NOV");
   for (int i = 0; i < 14; ++i)
-    NameEntryKeyDown(form, kKeyBackspace);
-  EXPECT_EQ(form.settings.PlayerName, "JIŘ");
+    NameEntryKeyDown(world, kKeyBackspace);
+  EXPECT_EQ(world.settings.playerName, "JIŘ");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "playfield/kostka.h"
+#include "playfield/brick.h"
 #include "playfield/level_loader.h"
 #include "tests/support/game_fixture.h"
 
@@ -15,17 +15,17 @@ struct Loaded {
   test::GameFixture game;
   explicit Loaded(std::string text) {
     game.SkipLogo();
-    game.form().LevelData = LevelText(text);
-    game.form().game.LevelLine = 0;
-    game.form().game.LevelNumber = 0;
+    game.world().levels = LevelText(text);
+    game.world().counters.levelLine = 0;
+    game.world().counters.levelNumber = 0;
   }
-  MainForm& form() { return game.form(); }
+  World& world() { return game.world(); }
   std::vector<std::string> Bricks() {  // "image@x,y" in the order made
     std::vector<std::string> out;
-    for (const auto& sprite : form().DirectSprite.Sprites()) {
-      if (const auto* b = dynamic_cast<const Kostka*>(sprite.get()); b && !b->Killed()) {
-        out.push_back(b->Image->Name + "@" + std::to_string(int(b->X)) + "," +
-                      std::to_string(int(b->Y)));
+    for (const auto& sprite : world().sprites.Sprites()) {
+      if (const auto* b = dynamic_cast<const Brick*>(sprite.get()); b && !b->Killed()) {
+        out.push_back(b->image->name + "@" + std::to_string(int(b->x)) + "," +
+                      std::to_string(int(b->y)));
       }
     }
     return out;
@@ -34,7 +34,7 @@ struct Loaded {
 
 TEST(LevelLoader, ReadsColumnsAfterTheFirstCharacterOfEachRow) {
   Loaded l(" 321 7   6 789\n11111111111111\n\n 0-5\nkonec_levelu\nkonec_hry\n");
-  LoadLevel(l.form(), 1);
+  LoadLevel(l.world(), 1);
   const std::vector<std::string> expected = {
       "kostka3@20,18", "kostka2@40,18", "kostka1@60,18", "kostka7@100,18", "kostka6@180,18",
       "kostka7@220,18", "kostka8@240,18", "kostka9@260,18",
@@ -45,41 +45,41 @@ TEST(LevelLoader, ReadsColumnsAfterTheFirstCharacterOfEachRow) {
       // the empty row leaves a gap; '0' and '-' are empty cells
       "kostka5@60,63"};
   EXPECT_EQ(l.Bricks(), expected);
-  EXPECT_EQ(l.form().game.BricksLeft, expected.size());
-  EXPECT_EQ(l.form().game.LevelLine, 5);
-  EXPECT_FALSE(l.form().flags.GameOver);
+  EXPECT_EQ(l.world().counters.bricksLeft, expected.size());
+  EXPECT_EQ(l.world().counters.levelLine, 5);
+  EXPECT_FALSE(l.world().flags.gameOver);
 }
 
 TEST(LevelLoader, StartingLaterSkipsWholeLevelsFromTheTop) {
   Loaded l(" 1\nkonec_levelu\n 22\nkonec_levelu\n 333\nkonec_levelu\nkonec_hry\n");
-  LoadLevel(l.form(), 3);
-  EXPECT_EQ(l.form().game.LevelNumber, 3);
+  LoadLevel(l.world(), 3);
+  EXPECT_EQ(l.world().counters.levelNumber, 3);
   EXPECT_EQ(l.Bricks(),
             (std::vector<std::string>{"kostka3@20,18", "kostka3@40,18", "kostka3@60,18"}));
-  EXPECT_EQ(l.form().game.LevelLine, 6);
+  EXPECT_EQ(l.world().counters.levelLine, 6);
 }
 
 TEST(LevelLoader, TheEndMarkerEndsTheGameAsCompleted) {
   Loaded l(" 1\nkonec_levelu\nkonec_hry\n");
-  l.form().settings.HighScorePoints[4] = 0;
-  LoadLevel(l.form(), 1);
-  LoadLevel(l.form(), 0);
-  EXPECT_EQ(l.form().game.LevelNumber, 2);
-  EXPECT_TRUE(l.form().flags.GameCompleted);
-  EXPECT_TRUE(l.form().flags.GameOver);
-  EXPECT_TRUE(l.form().flags.NameEntry) << "a score that reaches the last row asks for a name";
-  EXPECT_TRUE(l.form().flags.MusicPlaying);
-  EXPECT_EQ(l.form().game.LevelLine, 2) << "stays on the end marker";
+  l.world().settings.highScorePoints[4] = 0;
+  LoadLevel(l.world(), 1);
+  LoadLevel(l.world(), 0);
+  EXPECT_EQ(l.world().counters.levelNumber, 2);
+  EXPECT_TRUE(l.world().flags.gameCompleted);
+  EXPECT_TRUE(l.world().flags.gameOver);
+  EXPECT_TRUE(l.world().flags.nameEntry) << "a score that reaches the last row asks for a name";
+  EXPECT_TRUE(l.world().flags.musicPlaying);
+  EXPECT_EQ(l.world().counters.levelLine, 2) << "stays on the end marker";
 }
 
 TEST(LevelLoader, InTheDemoTheEndMarkerGoesBackToTheMenu) {
   Loaded l("konec_hry\n");
-  l.form().flags.DemoMode = true;
-  LoadLevel(l.form(), 1);
-  EXPECT_FALSE(l.form().flags.GameOver);
-  EXPECT_FALSE(l.form().flags.GameCompleted);
-  EXPECT_TRUE(l.form().flags.MenuActive);
-  EXPECT_TRUE(l.form().flags.ClearPlayfield);
+  l.world().flags.demoMode = true;
+  LoadLevel(l.world(), 1);
+  EXPECT_FALSE(l.world().flags.gameOver);
+  EXPECT_FALSE(l.world().flags.gameCompleted);
+  EXPECT_TRUE(l.world().flags.menuActive);
+  EXPECT_TRUE(l.world().flags.clearPlayfield);
 }
 
 // Texts the built-in set never has: each must end the game at the end of the text, as the end
@@ -106,11 +106,11 @@ TEST(LevelLoader, MalformedTextsEndAtTheEndOfTheText) {
        }) {
     SCOPED_TRACE(c.what);
     Loaded l(c.text);
-    LoadLevel(l.form(), c.start);
-    EXPECT_EQ(l.form().game.BricksLeft, c.bricksFirst);
-    if (!l.form().flags.GameOver) LoadLevel(l.form(), 0);
-    EXPECT_TRUE(l.form().flags.GameOver);
-    EXPECT_TRUE(l.form().flags.GameCompleted);
+    LoadLevel(l.world(), c.start);
+    EXPECT_EQ(l.world().counters.bricksLeft, c.bricksFirst);
+    if (!l.world().flags.gameOver) LoadLevel(l.world(), 0);
+    EXPECT_TRUE(l.world().flags.gameOver);
+    EXPECT_TRUE(l.world().flags.gameCompleted);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "playfield/kostka.h"
+#include "playfield/brick.h"
 #include "playfield/level_loader.h"
 #include "playfield/new_game.h"
 #include "tests/support/game_fixture.h"
@@ -76,28 +76,28 @@ constexpr std::array<LevelFacts, 50> kLevels = {{
 
 TEST(LevelSet, EveryLevelLoadsWithItsRowsAndBricks) {
   test::GameFixture game;
-  MainForm& form = game.form();
+  World& world = game.world();
   int total = 0;
   for (const LevelFacts& facts : kLevels) {
     SCOPED_TRACE("level " + std::to_string(facts.level));
-    form.hidden.StartLevel = facts.level;
-    NewGame(form);
-    EXPECT_EQ(form.game.LevelNumber, facts.level);
+    world.hidden.startLevel = facts.level;
+    NewGame(world);
+    EXPECT_EQ(world.counters.levelNumber, facts.level);
     // The loader stops just past the level's separator line.
-    EXPECT_EQ(form.game.LevelLine, facts.firstLine - 1 + facts.rows + 1);
-    EXPECT_EQ(form.game.BricksLeft, facts.bricks);
-    EXPECT_EQ(form.flags.MovingBricks, facts.level == 30);
+    EXPECT_EQ(world.counters.levelLine, facts.firstLine - 1 + facts.rows + 1);
+    EXPECT_EQ(world.counters.bricksLeft, facts.bricks);
+    EXPECT_EQ(world.flags.movingBricks, facts.level == 30);
     std::array<int, 9> byKind{};
-    for (const auto& sprite : form.DirectSprite.Sprites()) {
-      const auto* brick = dynamic_cast<const Kostka*>(sprite.get());
+    for (const auto& sprite : world.sprites.Sprites()) {
+      const auto* brick = dynamic_cast<const Brick*>(sprite.get());
       if (brick == nullptr || brick->Killed()) continue;
-      ++byKind[brick->Image->Name.back() - '1'];
-      EXPECT_EQ(brick->DirectionX, facts.level == 30 ? 1 : 0);
+      ++byKind[brick->image->name.back() - '1'];
+      EXPECT_EQ(brick->directionX, facts.level == 30 ? 1 : 0);
     }
     EXPECT_EQ(byKind, facts.byKind);
     total += facts.bricks;
     // Clear the field before the next level, as entering the menu would.
-    form.flags.ClearPlayfield = true;
+    world.flags.clearPlayfield = true;
     game.Frames(16);
   }
   EXPECT_EQ(total, 3292);
@@ -105,9 +105,9 @@ TEST(LevelSet, EveryLevelLoadsWithItsRowsAndBricks) {
 
 TEST(LevelSet, TheTextEndsWithTheEndMarkerRightAfterLevel50) {
   test::GameFixture game;
-  EXPECT_EQ(game.form().LevelData.LineCount(), 440u);
-  EXPECT_EQ(game.form().LevelData.Line(439), kEndOfLevels);
-  EXPECT_EQ(game.form().LevelData.Line(438), kLevelSeparator);
+  EXPECT_EQ(game.world().levels.LineCount(), 440u);
+  EXPECT_EQ(game.world().levels.Line(439), kEndOfLevels);
+  EXPECT_EQ(game.world().levels.Line(438), kLevelSeparator);
 }
 
 }  // namespace

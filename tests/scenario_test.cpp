@@ -5,9 +5,8 @@
 //   #! settings LINE      LINE goes into the settings file before the program starts
 //   #> PATH OP VALUE      checks the latest dump before this line: OP is =, !=, <, >, has or
 //                         lacks (an array holding or not holding VALUE); VALUE is JSON and PATH
-//                         as in "flags.LogoShown", "sprites[-1].class", "sounds.length".
+//                         as in "flags.logoShown", "sprites[-1].class", "sounds.length".
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,9 +15,9 @@
 #include <vector>
 
 #include "platform/fonts/fontconfig_text_rasterizer.h"
+#include "platform/headless/memory_settings_storage.h"
 #include "platform/headless/sim_script.h"
 #include "tests/support/json.h"
-#include "tests/support/temp_dir.h"
 
 namespace quillox {
 namespace {
@@ -107,18 +106,16 @@ class ScenarioTest : public testing::TestWithParam<fs::path> {};
 
 TEST_P(ScenarioTest, PrintsWhatItExpects) {
   const Scenario scenario = ReadScenario(GetParam());
-  test::TempDir config;
-  setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+  MemorySettingsStorage settingsFile;
   if (!scenario.settings.empty()) {
-    fs::create_directories(config.path() / "Voxmarra");
-    std::ofstream ini(config.path() / "Voxmarra" / "Quillox.ini");
+    settingsFile.text.emplace();
     for (const std::string& line : scenario.settings)
-      ini << line << "\n";
+      *settingsFile.text += line + "\n";
   }
 
   std::istringstream in(scenario.script);
   std::ostringstream out, err;
-  const int status = RunSimScript(in, out, err, SharedFonts());
+  const int status = RunSimScript(in, out, err, SharedFonts(), settingsFile);
   EXPECT_EQ(status, scenario.exitStatus) << err.str();
 
   std::vector<Json> dumps;

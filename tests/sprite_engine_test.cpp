@@ -1,4 +1,4 @@
-#include "playfield/sprite_engine.h"
+#include "sprites/sprite_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@ namespace {
 ImageItem SolidImage(int width, int height, uint8_t index, bool transparent = false,
                      uint8_t key = 0) {
   ImageItem item;
-  item.Name = "test";
-  item.Picture.width = width;
-  item.Picture.height = height;
-  item.Picture.pixels.assign(static_cast<std::size_t>(width) * height, index);
-  item.displayPixels = item.Picture.pixels;
-  item.Transparent = transparent;
+  item.name = "test";
+  item.picture.width = width;
+  item.picture.height = height;
+  item.picture.pixels.assign(static_cast<std::size_t>(width) * height, index);
+  item.displayPixels = item.picture.pixels;
+  item.transparent = transparent;
   item.displayKey = key;
   return item;
 }
@@ -26,14 +26,13 @@ ImageItem SolidImage(int width, int height, uint8_t index, bool transparent = fa
 // A sprite whose step and reaction are given by the test.
 class Probe : public Sprite {
  public:
-  Probe(SpriteEngine& engine, std::string name, double x, double y, int w, int h)
+  Probe(SpriteEngine& engine, std::string name, double left, double top, int w, int h)
       : Sprite(engine), name(std::move(name)) {
-    X = x;
-    Y = y;
-    Width = w;
-    Height = h;
+    x = left;
+    y = top;
+    width = w;
+    height = h;
   }
-  std::string_view ClassName() const override { return "Probe"; }
   void Advance(int32_t elapsed) override {
     Sprite::Advance(elapsed);
     advanced.push_back(elapsed);
@@ -85,9 +84,9 @@ TEST(SpriteCollisions, TouchingEdgesDoNotOverlap) {
   engine.Create<Probe>("below", 40, 33, 20, 15);
   EXPECT_EQ(ball.TestCollisions(), 0);
   EXPECT_EQ(brick.TestCollisions(), 0);
-  ball.Y = 158.5;  // truncates to 158: still only touching
+  ball.y = 158.5;  // truncates to 158: still only touching
   EXPECT_EQ(ball.TestCollisions(), 0);
-  ball.Y = 159;
+  ball.y = 159;
   EXPECT_EQ(ball.TestCollisions(), 1);
   EXPECT_EQ(ball.collided, std::vector<std::string>{"paddle"});
 }
@@ -162,7 +161,7 @@ TEST(SpriteCollisions, ThePassGoesOnAfterTheTesterKillsItself) {
   engine.Create<Probe>("far", 100, 100, 15, 15);
   brick.onCollide = [&](Sprite&) {
     brick.Kill();
-    brick.X = 500;  // moving in the reaction does not change what the pass tests
+    brick.x = 500;  // moving in the reaction does not change what the pass tests
   };
   EXPECT_EQ(brick.TestCollisions(), 2);
   EXPECT_EQ(brick.collided, (std::vector<std::string>{"ball", "ball2"}));
@@ -213,7 +212,7 @@ TEST(SpriteDrawAll, APictureOfAnotherSizeIsCentredInTheBox) {
   engine.SetSurface(&surface);
   const ImageItem small = SolidImage(2, 2, 5);
   Probe& p = engine.Create<Probe>("p", 10, 10, 6, 4);
-  p.Image = &small;  // the box keeps its size
+  p.image = &small;  // the box keeps its size
   engine.DrawAll();
   EXPECT_EQ(surface[11 * kScreenWidth + 12], 5);
   EXPECT_EQ(surface[11 * kScreenWidth + 11], 0);

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "media/sounds.h"
+#include "core/sounds.h"
 #include "platform/headless/silent_sound_device.h"
 #include "tests/support/game_fixture.h"
 
@@ -25,11 +25,11 @@ class CountingSound : public SilentSoundDevice {
 TEST(WaveCatalogue, FindsWavesWhateverTheCaseAndNamesAMissingOne) {
   CountingSound device;
   WaveCatalogue waves(device);
-  EXPECT_EQ(&waves.FindWave("HUDBA"), &waves.FindWave("hudba"));
-  EXPECT_TRUE(waves.FindWave("hudba").Looped);
-  EXPECT_FALSE(waves.FindWave("Bum").Looped);
+  EXPECT_EQ(&waves.Find("HUDBA"), &waves.Find("hudba"));
+  EXPECT_TRUE(waves.Find("hudba").looped);
+  EXPECT_FALSE(waves.Find("Bum").looped);
   try {
-    waves.FindWave("bum4");
+    waves.Find("bum4");
     FAIL() << "no error for a missing wave";
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), "Wave 'bum4' nenalezen");
@@ -39,31 +39,31 @@ TEST(WaveCatalogue, FindsWavesWhateverTheCaseAndNamesAMissingOne) {
 TEST(WaveCatalogue, EffectsPlayOnceTheMusicLoopsAndStopReachesEveryCopy) {
   CountingSound device;
   WaveCatalogue waves(device);
-  waves.Play(waves.FindWave("bum"));
-  waves.Play(waves.FindWave("bum"));
-  waves.Play(waves.FindWave("hudba"));
-  waves.Stop(waves.FindWave("hudba"));
+  waves.Play(waves.Find("bum"));
+  waves.Play(waves.Find("bum"));
+  waves.Play(waves.Find("hudba"));
+  waves.Stop(waves.Find("hudba"));
   EXPECT_EQ(device.calls, (std::vector<std::string>{"once 0", "once 0", "loop 1", "stop 1"}));
 }
 
 TEST(WaveCatalogue, WithoutASoundDeviceNothingReachesIt) {
   SilentSoundDevice none(false);
   WaveCatalogue waves(none);
-  waves.Play(waves.FindWave("intro"));
-  waves.Stop(waves.FindWave("intro"));
-  EXPECT_EQ(waves.FindWave("intro").handle, -1);
+  waves.Play(waves.Find("intro"));
+  waves.Stop(waves.Find("intro"));
+  EXPECT_EQ(waves.Find("intro").handle, -1);
 }
 
 TEST(PlaySound, PlaysNothingWithSoundsOff) {
   std::vector<std::string> played;  // outlives the game, which stops the music as it closes
   test::GameFixture game;
-  game.form().DirectWave.onAction = [&](const WaveItem& item, WaveAction) {
-    played.push_back(item.Name);
+  game.world().sounds.onAction = [&](const WaveItem& item, WaveAction) {
+    played.push_back(item.name);
   };
-  game.form().settings.SoundOn = false;
-  PlaySound(game.form(), "bum");
-  game.form().settings.SoundOn = true;
-  PlaySound(game.form(), "bum2");
+  game.world().settings.soundOn = false;
+  PlaySound(game.world(), Sound::kBrickBroken);
+  game.world().settings.soundOn = true;
+  PlaySound(game.world(), Sound::kWallBounce);
   EXPECT_EQ(played, std::vector<std::string>{"bum2"});
 }
 

@@ -13,6 +13,8 @@ class Desktop {
   // An error box with one OK button; returns once it is closed. The text also goes to
   // standard error.
   virtual void ShowErrorBox(const std::string& text) = 0;
+  // One line for whoever started the program (standard error); the game goes on.
+  virtual void Warn(const std::string& text) = 0;
   virtual void HidePointer() = 0;
 };
 

@@ -1,9 +1,10 @@
 #pragma once
-// Keyboard, mouse and joystick as polled once per frame. Keys are Windows virtual-key codes
-// (letters 65–90, top-row digits 48–57, keypad digits 96–105, Enter 13, Esc 27, Space 32,
-// Backspace 8, arrows 37–40, F1–F12 112–123), translated at the border.
+// Keyboard, mouse and joystick as polled once per frame. Keys come as the game's virtual-key
+// codes (platform/api/keys.h), translated at the border.
 #include <array>
 #include <bitset>
+
+#include "platform/api/keys.h"
 
 namespace quillox {
 
@@ -14,7 +15,7 @@ struct MouseReading {
 
 struct JoystickReading {
   bool attached = false;
-  int x = 0, y = 0, z = 0;  // each -300..300, 0 at the centre, before any dead zone
+  int x = 0, y = 0;         // each -300..300, 0 at the centre, before any dead zone
   std::bitset<32> buttons;  // bit n-1 is button n
 };
 
@@ -23,8 +24,8 @@ class InputDevice {
   virtual ~InputDevice() = default;
   // Whether the game's window is the foreground window; devices read as idle otherwise.
   virtual bool WindowActive() = 0;
-  // The keys held down now, by virtual-key code (index 0 unused).
-  virtual void ReadKeyboard(std::array<bool, 256>& down) = 0;
+  // The keys held down now, by virtual-key code.
+  virtual void ReadKeyboard(KeyboardState& down) = 0;
   virtual MouseReading ReadMouse() = 0;
   virtual JoystickReading ReadJoystick() = 0;
 };

@@ -5,6 +5,7 @@
 #include "platform/api/desktop.h"
 #include "platform/api/input_device.h"
 #include "platform/api/screen_device.h"
+#include "platform/api/settings_storage.h"
 #include "platform/api/sound_device.h"
 #include "platform/api/text_rasterizer.h"
 
@@ -17,6 +18,7 @@ struct Platform {
   SoundDevice& sound;
   InputDevice& input;
   Desktop& desktop;
+  SettingsStorage& storage;
 };
 
 }  // namespace quillox

@@ -1,5 +1,6 @@
 #pragma once
-// The desktop of a simulated machine: its resolution, the caption, and error boxes on stderr.
+// The desktop of a simulated machine: its resolution, the caption, and error boxes and warnings
+// on standard error.
 #include <iostream>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@ class HeadlessDesktop : public Desktop {
   int LogicalDpi() override { return dpi; }
   void SetCaption(const std::string& caption) override { this->caption = caption; }
   void ShowErrorBox(const std::string& text) override { std::cerr << text << "\n"; }
+  void Warn(const std::string& text) override { std::cerr << text << "\n"; }
   void HidePointer() override {}
 
   int dpi = 96;

@@ -22,35 +22,40 @@ std::vector<std::string> FontsWithoutCourier::FamilyNames() {
   return names;
 }
 
-HeadlessMachine::HeadlessMachine(const MachineSetup& setup, TextRasterizer& fonts)
-    : setup_(setup),
-      sound_(setup.soundDevice),
-      platform_{clock, screen, ChooseFonts(setup, fonts, hiddenCourier_), sound_, input, desktop} {
+HeadlessMachine::HeadlessMachine(const MachineSetup& setup, TextRasterizer& fonts,
+                                 SettingsStorage& storage)
+    : setup_(setup), sound_(setup.soundDevice), platform_{clock,
+                                                          screen,
+                                                          ChooseFonts(setup, fonts, hiddenCourier_),
+                                                          sound_,
+                                                          input,
+                                                          desktop,
+                                                          storage} {
   desktop.dpi = setup.dpi;
   input.joystick.attached = setup.joystick;
 }
 
 void HeadlessMachine::Start() {
-  form_ = std::make_unique<MainForm>(platform_);
-  form_->DirectWave.onAction = [this](const WaveItem& item, WaveAction action) {
-    sounds.push_back({item.Name, action});
+  game_ = std::make_unique<Game>(platform_);
+  game_->world.sounds.onAction = [this](const WaveItem& item, WaveAction action) {
+    sounds.push_back({item.name, action});
   };
-  form_->FormCreate(setup_.firstArgument);
-  if (!form_->Ended()) form_->TimerActivate();
+  game_->Start(setup_.arguments.empty() ? "" : setup_.arguments.front());
+  if (!game_->Ended()) game_->OnActivated();
 }
 
 void HeadlessMachine::Frame(uint32_t ms) {
   clock.Advance(ms);
-  form_->Idle();
+  game_->Idle();
 }
 
 void HeadlessMachine::Activate(bool active) {
   input.active = active;
   screen.SetActive(active);
   if (active) {
-    form_->TimerActivate();
+    game_->OnActivated();
   } else {
-    form_->TimerDeactivate();
+    game_->OnDeactivated();
   }
 }
 

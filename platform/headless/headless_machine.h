@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_form.h"
+#include "app/game.h"
 #include "platform/headless/headless_desktop.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/scripted_input.h"
@@ -16,7 +16,7 @@ namespace quillox {
 
 // What the machine looks like before the program starts.
 struct MachineSetup {
-  std::string firstArgument;
+  std::vector<std::string> arguments;  // the program's command-line arguments
   int dpi = 96;
   bool courierInstalled = true;
   bool soundDevice = true;
@@ -38,16 +38,18 @@ class FontsWithoutCourier : public TextRasterizer {
 class HeadlessMachine {
  public:
   // `fonts` draws the texts: the real fonts in the simulator, a stand-in in unit tests.
-  HeadlessMachine(const MachineSetup& setup, TextRasterizer& fonts);
+  // `storage` keeps the settings file.
+  HeadlessMachine(const MachineSetup& setup, TextRasterizer& fonts, SettingsStorage& storage);
 
-  // The program entry: the main window is made and started, then becomes the active window.
+  // The program entry: the game is made and started, then becomes the active program.
   void Start();
   // One timer event, `ms` milliseconds after the previous one.
   void Frame(uint32_t ms);
   // The program gains or loses activation.
   void Activate(bool active);
 
-  MainForm& Form() { return *form_; }
+  // The game running on the machine.
+  Game& Program() { return *game_; }
   // Every Play and Stop of a wave since the record was last emptied.
   struct SoundEvent {
     std::string wave;
@@ -65,7 +67,7 @@ class HeadlessMachine {
   std::unique_ptr<FontsWithoutCourier> hiddenCourier_;
   SilentSoundDevice sound_;
   Platform platform_;
-  std::unique_ptr<MainForm> form_;
+  std::unique_ptr<Game> game_;
 };
 
 }  // namespace quillox

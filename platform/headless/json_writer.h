@@ -32,6 +32,10 @@ class JsonWriter {
   template <class Integer>
   requires std::is_integral_v<Integer>
   void Value(Integer v) { Raw(std::to_string(static_cast<int64_t>(v))); }
+  // A coded value as the number it is stored as.
+  template <class Enum>
+  requires std::is_enum_v<Enum>
+  void Value(Enum v) { Value(static_cast<std::underlying_type_t<Enum>>(v)); }
   void Value(std::string_view v) {
     Separate();
     String(v);

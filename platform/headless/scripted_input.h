@@ -7,12 +7,12 @@ namespace quillox {
 class ScriptedInput : public InputDevice {
  public:
   bool WindowActive() override { return active; }
-  void ReadKeyboard(std::array<bool, 256>& down) override { down = keys; }
+  void ReadKeyboard(KeyboardState& down) override { down = keys; }
   MouseReading ReadMouse() override;
   JoystickReading ReadJoystick() override { return joystick; }
 
   bool active = true;
-  std::array<bool, 256> keys{};
+  KeyboardState keys{};
   MouseReading mouse;  // motion gathers until the next reading
   JoystickReading joystick = Centred();
 

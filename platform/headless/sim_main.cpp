@@ -2,12 +2,19 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
+#include "platform/common/file_settings_storage.h"
 #include "platform/fonts/fontconfig_text_rasterizer.h"
 #include "platform/headless/sim_script.h"
 
 int main(int argc, char** argv) {
+  if (argc > 1 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    quillox::PrintSimHelp(std::cout);
+    return 0;
+  }
   quillox::FontconfigTextRasterizer fonts;
+  quillox::FileSettingsStorage storage(quillox::DefaultConfigFolder());
   try {
     if (argc > 1) {
       std::ifstream script(argv[1]);
@@ -15,9 +22,9 @@ int main(int argc, char** argv) {
         std::cerr << "quillox-sim: cannot read " << argv[1] << "\n";
         return quillox::kScriptBad;
       }
-      return quillox::RunSimScript(script, std::cout, std::cerr, fonts);
+      return quillox::RunSimScript(script, std::cout, std::cerr, fonts, storage);
     }
-    return quillox::RunSimScript(std::cin, std::cout, std::cerr, fonts);
+    return quillox::RunSimScript(std::cin, std::cout, std::cerr, fonts, storage);
   } catch (const std::exception& error) {
     std::cerr << "quillox-sim: " << error.what() << "\n";
     return 1;

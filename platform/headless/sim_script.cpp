@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "media/bitmap.h"
+#include "platform/api/keys.h"
 #include "platform/headless/headless_machine.h"
+#include "platform/headless/json_writer.h"
 #include "platform/headless/state_dump.h"
 #include "platform/headless/state_fields.h"
 
@@ -20,6 +22,58 @@ namespace {
 struct BadScript {
   std::string reason;
 };
+
+constexpr int kAnyNumber = -1;
+
+// Every command of the script: how many arguments it takes and what it does. The table is the
+// reference `quillox-sim --help` prints.
+struct CommandShape {
+  const char* verb;
+  int required;
+  int optional;  // kAnyNumber: as many as given
+  bool beforeStart;
+  const char* usage;
+  const char* help;
+};
+constexpr CommandShape kCommands[] = {
+    {"arg", 1, kAnyNumber, true, "arg TEXT...", "the program's command-line arguments"},
+    {"dpi", 1, 0, true, "dpi N", "the desktop's logical resolution (default 96)"},
+    {"nofont", 0, 0, true, "nofont", "no Courier-metric font family installed"},
+    {"nosound", 0, 0, true, "nosound", "no sound device"},
+    {"nojoystick", 0, 0, true, "nojoystick", "no joystick (default: one, centred)"},
+    {"start", 0, 0, true, "start", "the program starts: the game's start-up and the logo"},
+    {"down", 1, 1, false, "down KEY [COUNT]", "COUNT key-down events (default 1)"},
+    {"up", 1, 1, false, "up KEY [COUNT]", "COUNT key-up events"},
+    {"press", 1, 1, false, "press KEY [COUNT]", "COUNT times a key-down, then its key-up"},
+    {"hold", 1, 0, false, "hold KEY", "the key is down in the polled keyboard"},
+    {"release", 1, 0, false, "release KEY", "the key is up in the polled keyboard"},
+    {"mouse", 2, 0, false, "mouse DX DY", "motion for the next input reading"},
+    {"mousebutton", 2, 0, false, "mousebutton N on|off", "mouse button 1..3"},
+    {"joystick", 2, 0, false, "joystick X Y", "the stick's position, each -300..300"},
+    {"joybutton", 2, 0, false, "joybutton N on|off", "joystick button 1..32"},
+    {"activate", 1, 0, false, "activate on|off", "the program gains or loses activation"},
+    {"frame", 1, 1, false, "frame MS [COUNT]", "COUNT timer events, each MS ms after the last"},
+    {"run", 2, 1, false, "run MS COND [MAX]",
+     "timer events MS ms apart until COND holds (Flag, !Flag, Name=N, Name<N, Name>N), at most "
+     "MAX (default 100000; exit 3 when reached)"},
+    {"dump", 0, 0, false, "dump", "the whole state as one line of JSON"},
+    {"palette", 0, 0, false, "palette", "the palette on screen: 256 [r, g, b] as one JSON line"},
+    {"shot", 1, 0, false, "shot FILE", "the picture last shown, as an 8-bit BMP"},
+    {"close", 0, 0, false, "close", "the window's close command"},
+};
+
+const CommandShape* FindCommand(const std::string& verb) {
+  for (const CommandShape& shape : kCommands) {
+    if (verb == shape.verb) return &shape;
+  }
+  return nullptr;
+}
+
+void CheckArguments(const CommandShape& shape, const std::vector<std::string>& w) {
+  const int given = static_cast<int>(w.size()) - 1;
+  const bool tooMany = shape.optional != kAnyNumber && given > shape.required + shape.optional;
+  if (given < shape.required || tooMany) throw BadScript{"wrong number of arguments to " + w[0]};
+}
 
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line.substr(0, line.find('#')));
@@ -39,6 +93,22 @@ Number ParseNumber(const std::string& text) {
   return value;
 }
 
+// The optional count of a repeated command, 1 when absent.
+int ParseCount(const std::vector<std::string>& w, std::size_t at) {
+  if (w.size() <= at) return 1;
+  const int count = ParseNumber<int>(w[at]);
+  if (count < 0) throw BadScript{"negative count: " + w[at]};
+  return count;
+}
+
+struct KeyName {
+  const char* name;
+  uint16_t code;
+};
+constexpr KeyName kKeyNames[] = {{"ENTER", kKeyEnter},    {"ESC", kKeyEsc},   {"SPACE", kKeySpace},
+                                 {"BACK", kKeyBackspace}, {"LEFT", kKeyLeft}, {"UP", kKeyUp},
+                                 {"RIGHT", kKeyRight},    {"DOWN", kKeyDown}};
+
 // A key as the script names it: a letter or digit, a key name, or a virtual-key code of two or
 // more digits.
 uint16_t ParseKey(const std::string& text) {
@@ -47,14 +117,11 @@ uint16_t ParseKey(const std::string& text) {
     if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return static_cast<uint16_t>(c);
     throw BadScript{"unknown key: " + text};
   }
-  static const std::vector<std::pair<std::string, uint16_t>> kNames = {
-      {"ENTER", 13}, {"ESC", 27}, {"SPACE", 32}, {"BACK", 8},
-      {"LEFT", 37},  {"UP", 38},  {"RIGHT", 39}, {"DOWN", 40}};
-  for (const auto& [name, code] : kNames) {
-    if (name == text) return code;
+  for (const KeyName& key : kKeyNames) {
+    if (text == key.name) return key.code;
   }
   const int code = ParseNumber<int>(text);
-  if (code < 1 || code > 255) throw BadScript{"key code out of range: " + text};
+  if (code < 1 || code >= kKeyCodeCount) throw BadScript{"key code out of range: " + text};
   return static_cast<uint16_t>(code);
 }
 
@@ -62,6 +129,12 @@ bool ParseOnOff(const std::string& text) {
   if (text == "on") return true;
   if (text == "off") return false;
   throw BadScript{"expected on or off: " + text};
+}
+
+int ParseAxis(const std::string& text) {
+  const int value = ParseNumber<int>(text);
+  if (value < -300 || value > 300) throw BadScript{"joystick position out of range: " + text};
+  return value;
 }
 
 // A condition of `run`: a flag, a negated flag, or a comparison of a number of the state.
@@ -81,16 +154,16 @@ class Condition {
   }
 
   // Throws BadScript for a name the state does not have.
-  bool Holds(const MainForm& form) const {
+  bool Holds(const World& world) const {
     if (isFlag_) {
       std::optional<bool> flag;
-      VisitFlags(form.flags, [&](const char* name, bool value) {
+      VisitFlags(world.flags, [&](const char* name, bool value) {
         if (name_ == name) flag = value;
       });
       if (!flag) throw BadScript{"unknown flag: " + name_};
       return *flag != negated_;
     }
-    const std::optional<double> value = Number(form);
+    const std::optional<double> value = Number(world);
     if (!value) throw BadScript{"unknown number: " + name_};
     if (op_ == '=') return *value == target_;
     if (op_ == '<') return *value < target_;
@@ -98,18 +171,21 @@ class Condition {
   }
 
  private:
-  std::optional<double> Number(const MainForm& form) const {
+  std::optional<double> Number(const World& world) const {
     std::optional<double> found;
     auto visit = [&](const char* name, const auto& value) {
       using T = std::decay_t<decltype(value)>;
-      if constexpr (std::is_arithmetic_v<T>) {
+      if constexpr (std::is_enum_v<T>) {
+        if (name_ == name)
+          found = static_cast<double>(static_cast<std::underlying_type_t<T>>(value));
+      } else if constexpr (std::is_arithmetic_v<T>) {
         if (name_ == name) found = static_cast<double>(value);
       }
     };
-    VisitGame(form.game, visit);
-    VisitSettings(form.settings, visit);
-    VisitHidden(form.hidden, visit);
-    VisitShell(form.shell, visit);
+    VisitGame(world.counters, visit);
+    VisitSettings(world.settings, visit);
+    VisitHidden(world.hidden, visit);
+    VisitShell(world.shell, visit);
     return found;
   }
 
@@ -122,91 +198,63 @@ class Condition {
 
 class Simulator {
  public:
-  Simulator(std::ostream& out, std::ostream& err, TextRasterizer& fonts)
-      : out_(out), err_(err), fonts_(fonts) {}
+  Simulator(std::ostream& out, std::ostream& err, TextRasterizer& fonts, SettingsStorage& storage)
+      : out_(out), err_(err), fonts_(fonts), storage_(storage) {}
 
   // Runs one command; returns an exit status to stop with, or nothing to go on.
   std::optional<int> Command(const std::vector<std::string>& w) {
-    const std::string& verb = w[0];
-    if (!machine_) return BeforeStart(w);
-    if (verb == "dump") {
-      Arguments(w, 0);
+    const CommandShape* shape = FindCommand(w[0]);
+    if (shape == nullptr) throw BadScript{"unknown command: " + w[0]};
+    CheckArguments(*shape, w);
+    if (shape->beforeStart != !machine_) {
+      throw BadScript{w[0] + (machine_ ? " after start" : " before start")};
+    }
+    if (!machine_) {
+      BeforeStart(w);
+      return std::nullopt;
+    }
+    if (w[0] == "dump") {
       out_ << DumpState(*machine_) << "\n";
-      return std::nullopt;
-    }
-    if (verb == "shot") {
-      Arguments(w, 1);
+    } else if (w[0] == "palette") {
+      Palette();
+    } else if (w[0] == "shot") {
       Shot(w[1]);
-      return std::nullopt;
-    }
-    Check(w);
-    if (machine_->Form().Ended()) return std::nullopt;  // only dump and shot act now
-    return AfterStart(w);
-  }
-
- private:
-  static void Arguments(const std::vector<std::string>& w, std::size_t count,
-                        std::size_t optional = 0) {
-    if (w.size() - 1 < count || w.size() - 1 > count + optional) {
-      throw BadScript{"wrong number of arguments to " + w[0]};
-    }
-  }
-
-  std::optional<int> BeforeStart(const std::vector<std::string>& w) {
-    const std::string& verb = w[0];
-    if (verb == "arg") {
-      Arguments(w, 1);
-      setup_.firstArgument = w[1];
-    } else if (verb == "dpi") {
-      Arguments(w, 1);
-      setup_.dpi = ParseNumber<int>(w[1]);
-    } else if (verb == "nofont") {
-      Arguments(w, 0);
-      setup_.courierInstalled = false;
-    } else if (verb == "nosound") {
-      Arguments(w, 0);
-      setup_.soundDevice = false;
-    } else if (verb == "nojoystick") {
-      Arguments(w, 0);
-      setup_.joystick = false;
-    } else if (verb == "start") {
-      Arguments(w, 0);
-      machine_ = std::make_unique<HeadlessMachine>(setup_, fonts_);
-      machine_->Start();
-    } else {
-      throw BadScript{verb + " before start"};
+    } else if (!machine_->Program().Ended()) {  // only dump, palette and shot act now
+      return AfterStart(w);
     }
     return std::nullopt;
   }
 
-  // Every command after start is checked even once the program has ended.
-  void Check(const std::vector<std::string>& w) {
-    static const std::vector<std::pair<std::string, std::pair<int, int>>> kShapes = {
-        {"down", {1, 0}},      {"up", {1, 0}},       {"press", {1, 0}},       {"hold", {1, 0}},
-        {"release", {1, 0}},   {"mouse", {2, 0}},    {"mousebutton", {2, 0}}, {"joystick", {2, 0}},
-        {"joybutton", {2, 0}}, {"activate", {1, 0}}, {"frame", {1, 1}},       {"run", {2, 1}},
-        {"close", {0, 0}}};
-    for (const auto& [verb, shape] : kShapes) {
-      if (verb == w[0]) {
-        Arguments(w, shape.first, shape.second);
-        return;
-      }
+ private:
+  void BeforeStart(const std::vector<std::string>& w) {
+    const std::string& verb = w[0];
+    if (verb == "arg") {
+      setup_.arguments.assign(w.begin() + 1, w.end());
+    } else if (verb == "dpi") {
+      setup_.dpi = ParseNumber<int>(w[1]);
+    } else if (verb == "nofont") {
+      setup_.courierInstalled = false;
+    } else if (verb == "nosound") {
+      setup_.soundDevice = false;
+    } else if (verb == "nojoystick") {
+      setup_.joystick = false;
+    } else if (verb == "start") {
+      machine_ = std::make_unique<HeadlessMachine>(setup_, fonts_, storage_);
+      machine_->Start();
     }
-    throw BadScript{"unknown command after start: " + w[0]};
   }
 
   std::optional<int> AfterStart(const std::vector<std::string>& w) {
-    MainForm& form = machine_->Form();
+    Game& game = machine_->Program();
     ScriptedInput& input = machine_->input;
     const std::string& verb = w[0];
-    if (verb == "down") {
-      form.FormKeyDown(ParseKey(w[1]));
-    } else if (verb == "up") {
-      form.FormKeyUp(ParseKey(w[1]));
-    } else if (verb == "press") {
+    if (verb == "down" || verb == "up" || verb == "press") {
       const uint16_t key = ParseKey(w[1]);
-      form.FormKeyDown(key);
-      if (!form.Ended()) form.FormKeyUp(key);
+      const int count = ParseCount(w, 2);
+      for (int i = 0; i < count && !game.Ended(); ++i) {
+        if (verb != "up") game.OnKeyDown(key);
+        if (verb != "down" && !game.Ended()) game.OnKeyUp(key);
+      }
     } else if (verb == "hold" || verb == "release") {
       input.keys[ParseKey(w[1])] = verb == "hold";
     } else if (verb == "mouse") {
@@ -227,36 +275,39 @@ class Simulator {
       machine_->Activate(ParseOnOff(w[1]));
     } else if (verb == "frame") {
       const uint32_t ms = ParseNumber<uint32_t>(w[1]);
-      const int count = w.size() > 2 ? ParseNumber<int>(w[2]) : 1;
-      for (int i = 0; i < count && !form.Ended(); ++i)
+      const int count = ParseCount(w, 2);
+      for (int i = 0; i < count && !game.Ended(); ++i)
         machine_->Frame(ms);
     } else if (verb == "run") {
       return Run(w);
     } else if (verb == "close") {
-      form.Close();
+      game.Close();
     }
     return std::nullopt;
-  }
-
-  static int ParseAxis(const std::string& text) {
-    const int value = ParseNumber<int>(text);
-    if (value < -300 || value > 300) throw BadScript{"joystick position out of range: " + text};
-    return value;
   }
 
   std::optional<int> Run(const std::vector<std::string>& w) {
     const uint32_t ms = ParseNumber<uint32_t>(w[1]);
     const Condition condition(w[2]);
     const long max = w.size() > 3 ? ParseNumber<long>(w[3]) : 100000;
-    MainForm& form = machine_->Form();
-    for (long events = 0; !condition.Holds(form); ++events) {
-      if (events >= max || form.Ended()) {
+    Game& game = machine_->Program();
+    for (long events = 0; !condition.Holds(game.world); ++events) {
+      if (events >= max || game.Ended()) {
         err_ << "run: " << w[2] << " did not hold after " << events << " frames\n";
         return kScriptRunTooLong;
       }
       machine_->Frame(ms);
     }
     return std::nullopt;
+  }
+
+  void Palette() {
+    JsonWriter json;
+    json.BeginArray();
+    for (const PaletteEntry& entry : machine_->screen.PaletteOnScreen())
+      json.Value(std::array<int, 3>{entry.red, entry.green, entry.blue});
+    json.EndArray();
+    out_ << json.Text() << "\n";
   }
 
   void Shot(const std::string& file) {
@@ -275,14 +326,37 @@ class Simulator {
   std::ostream& out_;
   std::ostream& err_;
   TextRasterizer& fonts_;
+  SettingsStorage& storage_;
   MachineSetup setup_;
   std::unique_ptr<HeadlessMachine> machine_;
 };
 
 }  // namespace
 
-int RunSimScript(std::istream& in, std::ostream& out, std::ostream& err, TextRasterizer& fonts) {
-  Simulator simulator(out, err, fonts);
+void PrintSimHelp(std::ostream& out) {
+  out << "usage: quillox-sim [SCRIPT]\n"
+         "Runs the game on a simulated machine, one command a line from SCRIPT (standard input\n"
+         "when absent); '#' starts a comment. Exit status: 0, 2 for a bad script, 3 when run\n"
+         "reaches MAX.\n\nBefore start:\n";
+  for (bool before : {true, false}) {
+    if (!before)
+      out << "\nAfter start (once the program has ended only dump, palette and shot act):\n";
+    for (const CommandShape& shape : kCommands) {
+      if (shape.beforeStart != before) continue;
+      std::string usage = shape.usage;
+      usage.resize(std::max<std::size_t>(usage.size() + 2, 24), ' ');
+      out << "  " << usage << shape.help << "\n";
+    }
+  }
+  out << "\nKEY: one letter A-Z or digit 0-9, one of";
+  for (const KeyName& key : kKeyNames)
+    out << " " << key.name;
+  out << ", or a virtual-key code of two or more digits (08 is Backspace).\n";
+}
+
+int RunSimScript(std::istream& in, std::ostream& out, std::ostream& err, TextRasterizer& fonts,
+                 SettingsStorage& storage) {
+  Simulator simulator(out, err, fonts, storage);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     const std::vector<std::string> words = Words(line);

@@ -2,6 +2,7 @@
 // The simulator's script: one command a line, run against a headless machine.
 #include <iosfwd>
 
+#include "platform/api/settings_storage.h"
 #include "platform/api/text_rasterizer.h"
 
 namespace quillox {
@@ -11,7 +12,12 @@ inline constexpr int kScriptDone = 0;
 inline constexpr int kScriptBad = 2;
 inline constexpr int kScriptRunTooLong = 3;
 
-// Runs the script read from `in`, printing dumps to `out` and complaints to `err`.
-int RunSimScript(std::istream& in, std::ostream& out, std::ostream& err, TextRasterizer& fonts);
+// Runs the script read from `in`, printing dumps to `out` and complaints to `err`. The game keeps
+// its settings file in `storage`.
+int RunSimScript(std::istream& in, std::ostream& out, std::ostream& err, TextRasterizer& fonts,
+                 SettingsStorage& storage);
+
+// Every command of the script language, for `quillox-sim --help`.
+void PrintSimHelp(std::ostream& out);
 
 }  // namespace quillox

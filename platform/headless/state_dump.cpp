@@ -2,8 +2,13 @@
 
 #include "platform/headless/json_writer.h"
 #include "platform/headless/state_fields.h"
-#include "playfield/kostka.h"
-#include "playfield/micek.h"
+#include "playfield/background.h"
+#include "playfield/ball.h"
+#include "playfield/brick.h"
+#include "playfield/paddle.h"
+#include "screens/help_backdrop.h"
+#include "screens/maker_logo.h"
+#include "screens/menu_picture.h"
 
 namespace quillox {
 namespace {
@@ -24,6 +29,19 @@ void WriteColor(JsonWriter& json, const char* name, Rgb color) {
   json.Value(std::array<int, 3>{color.r, color.g, color.b});
 }
 
+// The names the dump gives the sprites' classes: the ones the simulator's scripts have always
+// checked, whatever the code calls them.
+std::string_view DumpClassName(const Sprite& sprite) {
+  if (dynamic_cast<const Background*>(&sprite)) return "Pozadi";
+  if (dynamic_cast<const Paddle*>(&sprite)) return "Palka";
+  if (dynamic_cast<const Ball*>(&sprite)) return "Micek";
+  if (dynamic_cast<const Brick*>(&sprite)) return "Kostka";
+  if (dynamic_cast<const MenuPicture*>(&sprite)) return "HMenu";
+  if (dynamic_cast<const HelpBackdrop*>(&sprite)) return "Kredity";
+  if (dynamic_cast<const MakerLogo*>(&sprite)) return "VXLogo";
+  return "Sprite";
+}
+
 void WriteInput(JsonWriter& json, const InputDevices& input) {
   static constexpr std::array<const char*, 4> kDirections = {"StateUp", "StateDown", "StateLeft",
                                                              "StateRight"};
@@ -31,17 +49,17 @@ void WriteInput(JsonWriter& json, const InputDevices& input) {
   json.BeginObject();
   json.Key("InputStates");
   json.BeginArray();
-  for (int bit = 0; bit < static_cast<int>(input.InputStates().size()); ++bit) {
-    if (!input.InputStates()[bit]) continue;
+  for (int bit = 0; bit < static_cast<int>(input.States().size()); ++bit) {
+    if (!input.States()[bit]) continue;
     json.Value(bit < 4 ? std::string(kDirections[bit])
-                       : "StateButton" + std::to_string(bit - StateButton1 + 1));
+                       : "StateButton" + std::to_string(bit - kStateButton1 + 1));
   }
   json.EndArray();
   json.Key("devices");
   json.BeginArray();
-  if (input.Keyboard.Enabled) json.Value("keyboard");
-  if (input.Mouse.Enabled) json.Value("mouse");
-  if (input.Joystick.Enabled) json.Value("joystick");
+  if (input.keyboardEnabled) json.Value("keyboard");
+  if (input.mouseEnabled) json.Value("mouse");
+  if (input.joystickEnabled) json.Value("joystick");
   json.EndArray();
   json.EndObject();
 }
@@ -52,34 +70,34 @@ void WriteSprites(JsonWriter& json, const SpriteEngine& engine) {
   for (const auto& sprite : engine.Sprites()) {
     json.BeginObject();
     json.Key("class");
-    json.Value(sprite->ClassName());
+    json.Value(DumpClassName(*sprite));
     json.Key("X");
-    json.Value(sprite->X);
+    json.Value(sprite->x);
     json.Key("Y");
-    json.Value(sprite->Y);
+    json.Value(sprite->y);
     json.Key("Z");
     json.Value(sprite->Z());
     json.Key("Width");
-    json.Value(sprite->Width);
+    json.Value(sprite->width);
     json.Key("Height");
-    json.Value(sprite->Height);
+    json.Value(sprite->height);
     json.Key("Image");
-    if (sprite->Image != nullptr) {
-      json.Value(sprite->Image->Name);
+    if (sprite->image != nullptr) {
+      json.Value(sprite->image->name);
     } else {
       json.Null();
     }
     json.Key("killed");
     json.Value(sprite->Killed());
-    if (const auto* ball = dynamic_cast<const Micek*>(sprite.get())) {
+    if (const auto* ball = dynamic_cast<const Ball*>(sprite.get())) {
       json.Key("DirectionX");
-      json.Value(ball->DirectionX);
+      json.Value(ball->directionX);
       json.Key("DirectionY");
-      json.Value(ball->DirectionY);
+      json.Value(ball->directionY);
     }
-    if (const auto* brick = dynamic_cast<const Kostka*>(sprite.get())) {
+    if (const auto* brick = dynamic_cast<const Brick*>(sprite.get())) {
       json.Key("DirectionX");
-      json.Value(brick->DirectionX);
+      json.Value(brick->directionX);
     }
     json.EndObject();
   }
@@ -124,42 +142,43 @@ void WriteSounds(JsonWriter& json, std::vector<HeadlessMachine::SoundEvent>& sou
 }  // namespace
 
 std::string DumpState(HeadlessMachine& machine) {
-  MainForm& form = machine.Form();
+  Game& game = machine.Program();
   JsonWriter json;
   json.BeginObject();
   json.Key("clock");
   json.Value(machine.clock.Ticks());
   json.Key("frames");
-  json.Value(form.TimerEvents());
+  json.Value(game.FrameCount());
   json.Key("caption");
-  json.Value(form.Caption());
+  json.Value(game.Caption());
   json.Key("ended");
-  json.Value(form.Ended());
+  json.Value(game.Ended());
   json.Key("errorBox");
-  if (form.ErrorBoxText()) {
-    json.Value(*form.ErrorBoxText());
+  if (game.ErrorBoxText()) {
+    json.Value(*game.ErrorBoxText());
   } else {
     json.Null();
   }
-  WriteGroup(json, "flags", form.flags, [](const auto& g, auto v) { VisitFlags(g, v); });
-  WriteGroup(json, "game", form.game, [](const auto& g, auto v) { VisitGame(g, v); });
-  WriteGroup(json, "settings", form.settings, [](const auto& g, auto v) { VisitSettings(g, v); });
-  WriteGroup(json, "hidden", form.hidden, [](const auto& g, auto v) { VisitHidden(g, v); });
-  WriteGroup(json, "shell", form.shell, [](const auto& g, auto v) { VisitShell(g, v); });
+  WriteGroup(json, "flags", game.world.flags, [](const auto& g, auto v) { VisitFlags(g, v); });
+  WriteGroup(json, "game", game.world.counters, [](const auto& g, auto v) { VisitGame(g, v); });
+  WriteGroup(json, "settings", game.world.settings,
+             [](const auto& g, auto v) { VisitSettings(g, v); });
+  WriteGroup(json, "hidden", game.world.hidden, [](const auto& g, auto v) { VisitHidden(g, v); });
+  WriteGroup(json, "shell", game.world.shell, [](const auto& g, auto v) { VisitShell(g, v); });
 
   json.Key("display");
   json.BeginObject();
   json.Key("fullScreen");
   json.Value(machine.screen.FullScreen());
   json.Key("paletteIsDefault");
-  json.Value(form.DirectDraw.DisplayColorTable == form.DirectDraw.DefaultColorTable);
+  json.Value(game.display.screenPalette == game.display.defaultPalette);
   json.Key("lagCount");
-  json.Value(form.LastLagCount());
+  json.Value(game.LastLagCount());
   json.EndObject();
 
-  WriteInput(json, form.DirectInput);
-  WriteSprites(json, form.DirectSprite);
-  WriteTexts(json, form.DirectDraw.LastCanvas());
+  WriteInput(json, game.world.input);
+  WriteSprites(json, game.world.sprites);
+  WriteTexts(json, game.display.LastCanvas());
   WriteSounds(json, machine.sounds);
   json.EndObject();
   return json.Text();

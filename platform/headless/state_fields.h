@@ -1,78 +1,79 @@
 #pragma once
 // The named values of the game's state, group by group, as the simulator shows them and as its
-// `run` conditions test them. One list serves both, so they cannot drift apart.
-#include "app/main_form.h"
+// `run` conditions test them. One list serves both, so they cannot drift apart. The names are
+// the ones the simulator's scripts and dumps have always used.
+#include "core/game_state.h"
 
 namespace quillox {
 
 // Calls visit(name, value) for each flag.
 template <class Visit>
 void VisitFlags(const ModeFlags& f, Visit&& visit) {
-  visit("LogoShown", f.LogoShown);
-  visit("MenuActive", f.MenuActive);
-  visit("SettingsShown", f.SettingsShown);
-  visit("HighScoresShown", f.HighScoresShown);
-  visit("HelpShown", f.HelpShown);
-  visit("SecretSettingsShown", f.SecretSettingsShown);
-  visit("SecretUnlocked", f.SecretUnlocked);
-  visit("DemoMode", f.DemoMode);
-  visit("BallLaunched", f.BallLaunched);
-  visit("ServePending", f.ServePending);
-  visit("Paused", f.Paused);
-  visit("GameOver", f.GameOver);
-  visit("GameCompleted", f.GameCompleted);
-  visit("NameEntry", f.NameEntry);
-  visit("ClearPlayfield", f.ClearPlayfield);
-  visit("MusicPlaying", f.MusicPlaying);
-  visit("BonusActive", f.BonusActive);
-  visit("BonusExpired", f.BonusExpired);
-  visit("MovingBricks", f.MovingBricks);
+  visit("LogoShown", f.logoShown);
+  visit("MenuActive", f.menuActive);
+  visit("SettingsShown", f.settingsShown);
+  visit("HighScoresShown", f.highScoresShown);
+  visit("HelpShown", f.helpShown);
+  visit("SecretSettingsShown", f.secretSettingsShown);
+  visit("SecretUnlocked", f.secretUnlocked);
+  visit("DemoMode", f.demoMode);
+  visit("BallLaunched", f.ballLaunched);
+  visit("ServePending", f.servePending);
+  visit("Paused", f.paused);
+  visit("GameOver", f.gameOver);
+  visit("GameCompleted", f.gameCompleted);
+  visit("NameEntry", f.nameEntry);
+  visit("ClearPlayfield", f.clearPlayfield);
+  visit("MusicPlaying", f.musicPlaying);
+  visit("BonusActive", f.bonusActive);
+  visit("BonusExpired", f.bonusExpired);
+  visit("MovingBricks", f.movingBricks);
 }
 
 template <class Visit>
 void VisitGame(const GameCounters& g, Visit&& visit) {
-  visit("Score", g.Score);
-  visit("Lives", g.Lives);
-  visit("LevelNumber", g.LevelNumber);
-  visit("LevelLine", g.LevelLine);
-  visit("BricksLeft", g.BricksLeft);
-  visit("BallsInPlay", g.BallsInPlay);
-  visit("BonusKind", g.BonusKind);
-  visit("BonusLevelCount", g.BonusLevelCount);
-  visit("NextBonusScore", g.NextBonusScore);
-  visit("NextLifeScore", g.NextLifeScore);
-  visit("BallSpeed", g.BallSpeed);
-  visit("PaddleSpeed", g.PaddleSpeed);
-  visit("PaddleX", g.PaddleX);
-  visit("BallX", g.BallX);
-  visit("PaddleWidth", g.PaddleWidth);
+  visit("Score", g.score);
+  visit("Lives", g.lives);
+  visit("LevelNumber", g.levelNumber);
+  visit("LevelLine", g.levelLine);
+  visit("BricksLeft", g.bricksLeft);
+  visit("BallsInPlay", g.ballsInPlay);
+  visit("BonusKind", g.bonusKind);
+  visit("BonusLevelCount", g.bonusLevelCount);
+  visit("NextBonusScore", g.nextBonusScore);
+  visit("NextLifeScore", g.nextLifeScore);
+  visit("BallSpeed", g.ballSpeed);
+  visit("PaddleSpeed", g.paddleSpeed);
+  visit("PaddleX", g.paddleX);
+  visit("BallX", g.ballX);
+  visit("PaddleWidth", g.paddleWidth);
 }
 
 template <class Visit>
 void VisitSettings(const Settings& s, Visit&& visit) {
-  visit("ControlDevice", s.ControlDevice);
-  visit("GameSpeed", s.GameSpeed);
-  visit("SoundOn", s.SoundOn);
-  visit("PlayerName", s.PlayerName);
-  visit("HighScoreNames", s.HighScoreNames);
-  visit("HighScorePoints", s.HighScorePoints);
+  visit("ControlDevice", s.controlDevice);
+  visit("GameSpeed", s.gameSpeed);
+  visit("SoundOn", s.soundOn);
+  visit("PlayerName", s.playerName);
+  visit("HighScoreNames", s.highScoreNames);
+  visit("HighScorePoints", s.highScorePoints);
 }
 
 template <class Visit>
 void VisitHidden(const HiddenSettings& h, Visit&& visit) {
-  visit("StartLives", h.StartLives);
-  visit("StartScore", h.StartScore);
-  visit("StartLevel", h.StartLevel);
-  visit("BonusCycle", h.BonusCycle);
-  visit("SecretBuffer", h.SecretBuffer);
+  visit("StartLives", h.startLives);
+  visit("StartScore", h.startScore);
+  visit("StartLevel", h.startLevel);
+  visit("BonusCycle", h.bonusCycle);
+  visit("SecretBuffer", h.secretBuffer);
 }
 
 template <class Visit>
 void VisitShell(const ShellState& s, Visit&& visit) {
-  visit("MenuCursor", s.MenuCursor);
-  visit("HelpPage", s.HelpPage);
-  visit("LogoMs", s.LogoMs);
-  visit("LogoSteps", s.LogoSteps);
+  visit("MenuCursor", s.menuCursor);
+  visit("HelpPage", s.helpPage);
+  visit("LogoMs", s.logoMs);
+  visit("LogoSteps", s.logoSteps);
 }
 
 }  // namespace quillox

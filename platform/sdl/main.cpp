@@ -1,7 +1,8 @@
 // quillox [-nofullscreen]: the game on the whole screen, or in a small window.
 #include <exception>
 
-#include "app/main_form.h"
+#include "app/game.h"
+#include "platform/common/file_settings_storage.h"
 #include "platform/fonts/fontconfig_text_rasterizer.h"
 #include "platform/sdl/error_box.h"
 #include "platform/sdl/message_loop.h"
@@ -23,12 +24,13 @@ int RunGame(const char* firstArgument) {
   quillox::SdlSound sound;
   quillox::SdlInput input(window);
   quillox::SdlDesktop desktop(window);
-  quillox::Platform platform{clock, screen, fonts, sound, input, desktop};
+  quillox::FileSettingsStorage storage(quillox::DefaultConfigFolder());
+  quillox::Platform platform{clock, screen, fonts, sound, input, desktop, storage};
 
-  quillox::MainForm form(platform);
-  form.FormCreate(firstArgument);
-  quillox::RunMessageLoop(form, input);
-  return form.ExitStatus();
+  quillox::Game game(platform);
+  game.Start(firstArgument);
+  quillox::RunMessageLoop(game, input);
+  return game.ExitStatus();
 }
 
 }  // namespace

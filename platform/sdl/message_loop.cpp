@@ -10,21 +10,21 @@ namespace {
 
 class EventDispatcher {
  public:
-  EventDispatcher(MainForm& form, SdlInput& input) : form_(form), input_(input) {}
+  EventDispatcher(Game& game, SdlInput& input) : game_(game), input_(input) {}
 
   void Dispatch(const SDL_Event& event) {
     switch (event.type) {
       case SDL_KEYDOWN:
-        if (const uint16_t key = VirtualKeyOf(event.key)) form_.FormKeyDown(key);
+        if (const uint16_t key = VirtualKeyOf(event.key)) game_.OnKeyDown(key);
         break;
       case SDL_KEYUP:
-        if (const uint16_t key = VirtualKeyOf(event.key)) form_.FormKeyUp(key);
+        if (const uint16_t key = VirtualKeyOf(event.key)) game_.OnKeyUp(key);
         break;
       case SDL_WINDOWEVENT:
         DispatchWindowEvent(event.window);
         break;
       case SDL_QUIT:
-        form_.Close();
+        game_.Close();
         break;
       case SDL_JOYDEVICEADDED:
         input_.JoystickAdded(event.jdevice.which);
@@ -47,7 +47,7 @@ class EventDispatcher {
         SetActive(false);
         break;
       case SDL_WINDOWEVENT_CLOSE:
-        form_.Close();
+        game_.Close();
         break;
       default:
         break;
@@ -60,26 +60,26 @@ class EventDispatcher {
     if (active == active_) return;
     active_ = active;
     if (active) {
-      form_.TimerActivate();
+      game_.OnActivated();
     } else {
-      form_.TimerDeactivate();
+      game_.OnDeactivated();
     }
   }
 
-  MainForm& form_;
+  Game& game_;
   SdlInput& input_;
   bool active_ = false;
 };
 
 }  // namespace
 
-void RunMessageLoop(MainForm& form, SdlInput& input) {
-  EventDispatcher dispatcher(form, input);
+void RunMessageLoop(Game& game, SdlInput& input) {
+  EventDispatcher dispatcher(game, input);
   SDL_Event event;
-  while (!form.Ended()) {
-    while (!form.Ended() && SDL_PollEvent(&event))
+  while (!game.Ended()) {
+    while (!game.Ended() && SDL_PollEvent(&event))
       dispatcher.Dispatch(event);
-    form.Idle();
+    game.Idle();
   }
 }
 

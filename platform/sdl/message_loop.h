@@ -1,13 +1,13 @@
 #pragma once
-// The message loop of the game's window: every pending event goes to the main window's
+// The message loop of the game's window: every pending event goes to the game's
 // handlers, then the window's idle pass fires the frame timer. It never waits for events; the
 // display's refresh paces the frames.
-#include "app/main_form.h"
+#include "app/game.h"
 #include "platform/sdl/sdl_input.h"
 
 namespace quillox {
 
-// Runs until the main window has ended.
-void RunMessageLoop(MainForm& form, SdlInput& input);
+// Runs until the game has ended.
+void RunMessageLoop(Game& game, SdlInput& input);
 
 }  // namespace quillox

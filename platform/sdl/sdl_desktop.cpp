@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "platform/sdl/error_box.h"
 #include "platform/sdl/x_resource_dpi.h"
 
@@ -25,6 +27,10 @@ void SdlDesktop::SetCaption(const std::string& caption) {
 
 void SdlDesktop::ShowErrorBox(const std::string& text) {
   quillox::ShowErrorBox(text, slot_.window);
+}
+
+void SdlDesktop::Warn(const std::string& text) {
+  std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 void SdlDesktop::HidePointer() {

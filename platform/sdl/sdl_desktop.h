@@ -14,6 +14,7 @@ class SdlDesktop : public Desktop {
   // Before the window exists the caption is kept for it.
   void SetCaption(const std::string& caption) override;
   void ShowErrorBox(const std::string& text) override;
+  void Warn(const std::string& text) override;
   void HidePointer() override;
 
  private:

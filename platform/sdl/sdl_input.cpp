@@ -46,7 +46,7 @@ bool SdlInput::WindowActive() {
   return slot_.window && (SDL_GetWindowFlags(slot_.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
-void SdlInput::ReadKeyboard(std::array<bool, 256>& down) {
+void SdlInput::ReadKeyboard(KeyboardState& down) {
   down.fill(false);
   int count = 0;
   const Uint8* pressed = SDL_GetKeyboardState(&count);
@@ -71,7 +71,6 @@ JoystickReading SdlInput::ReadJoystick() {
   reading.attached = true;
   reading.x = AxisOrCentre(joystick_, 0);
   reading.y = AxisOrCentre(joystick_, 1);
-  reading.z = AxisOrCentre(joystick_, 2);
   const int buttons = std::min(SDL_JoystickNumButtons(joystick_), kButtons);
   for (int button = 0; button < buttons; ++button) {
     reading.buttons[button] = SDL_JoystickGetButton(joystick_, button) != 0;

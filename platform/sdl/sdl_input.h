@@ -16,7 +16,7 @@ class SdlInput : public InputDevice {
   SdlInput& operator=(const SdlInput&) = delete;
 
   bool WindowActive() override;
-  void ReadKeyboard(std::array<bool, 256>& down) override;
+  void ReadKeyboard(KeyboardState& down) override;
   MouseReading ReadMouse() override;
   JoystickReading ReadJoystick() override;
 

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "platform/api/keys.h"
+
 namespace quillox {
 
 // The virtual-key code of the physical key `scancode`, whose letter in the current keyboard

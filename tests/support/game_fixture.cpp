@@ -1,20 +1,17 @@
 #include "tests/support/game_fixture.h"
 
-#include <stdlib.h>
-
-#include "app/virtual_keys.h"
-#include "playfield/kostka.h"
+#include "platform/api/keys.h"
+#include "playfield/brick.h"
 
 namespace quillox::test {
 
 GameFixture::GameFixture(MachineSetup setup) {
-  setenv("XDG_CONFIG_HOME", config_.path().c_str(), 1);
-  machine_ = std::make_unique<HeadlessMachine>(setup, fonts_);
+  machine_ = std::make_unique<HeadlessMachine>(setup, fonts_, storage_);
   machine_->Start();
 }
 
 void GameFixture::SkipLogo() {
-  machine_->Form().FormKeyUp(kKeySpace);
+  machine_->Program().OnKeyUp(kKeySpace);
   Frames(16, 2);
 }
 
@@ -25,8 +22,8 @@ void GameFixture::Frames(uint32_t ms, int count) {
 
 int GameFixture::BricksOnField() const {
   int count = 0;
-  for (const auto& sprite : machine_->Form().DirectSprite.Sprites()) {
-    count += dynamic_cast<const Kostka*>(sprite.get()) != nullptr && !sprite->Killed();
+  for (const auto& sprite : machine_->Program().world.sprites.Sprites()) {
+    count += dynamic_cast<const Brick*>(sprite.get()) != nullptr && !sprite->Killed();
   }
   return count;
 }

@@ -1,20 +1,22 @@
 #pragma once
-// A started game on a simulated machine, with its own empty settings folder, for tests of the
-// rules that go through the real routines.
+// A started game on a simulated machine, with its settings file in memory, for tests of the rules
+// that go through the real routines.
 #include <memory>
 
 #include "platform/headless/headless_machine.h"
+#include "platform/headless/memory_settings_storage.h"
 #include "tests/support/fake_fonts.h"
-#include "tests/support/temp_dir.h"
 
 namespace quillox::test {
 
 class GameFixture {
  public:
-  explicit GameFixture(MachineSetup setup = {.firstArgument = "-nofullscreen"});
+  explicit GameFixture(MachineSetup setup = {.arguments = {"-nofullscreen"}});
 
-  MainForm& form() { return machine_->Form(); }
+  Game& game() { return machine_->Program(); }
+  World& world() { return machine_->Program().world; }
   HeadlessMachine& machine() { return *machine_; }
+  MemorySettingsStorage& settingsFile() { return storage_; }
   // Ends the logo with Space and lets it close: the main menu is up.
   void SkipLogo();
   // Timer events `ms` apart.
@@ -23,7 +25,7 @@ class GameFixture {
   int BricksOnField() const;
 
  private:
-  TempDir config_;
+  MemorySettingsStorage storage_;
   FakeFonts fonts_;
   std::unique_ptr<HeadlessMachine> machine_;
 };

@@ -39,7 +39,8 @@ std::array<Rgb, 256> Canvas::colour_table() const {
   std::array<Rgb, 256> table{};
   std::vector<Rgb> entries = used_colours();
   for (const Rgb& colour : kept_) {
-    if (std::find(entries.begin(), entries.end(), colour) == entries.end()) entries.push_back(colour);
+    if (std::find(entries.begin(), entries.end(), colour) == entries.end())
+      entries.push_back(colour);
   }
   std::copy(entries.begin(), entries.end(), table.begin());
   return table;

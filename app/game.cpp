@@ -1,0 +1,97 @@
+#include "app/game.h"
+
+#include "app/startup_checks.h"
+#include "core/sounds.h"
+#include "core/texts.h"
+#include "screens/maker_logo.h"
+
+namespace quillox {
+
+Game::Game(Platform& platform_)
+    : platform(platform_),
+      frameTimer(platform_.clock),
+      display(platform_.screen, platform_.fonts),
+      world(platform_, *this),
+      caption_(text::kTitle) {
+  display.onSurfacesMade = [this](const ColorTable& palette) {
+    world.images.ConvertForDisplay(palette);
+  };
+  display.onInitialize = [this] {
+    world.sprites.SetSurface(&display.BackSurface());
+    frameTimer.SetEnabled(true);
+  };
+  display.onFinalize = [this] {
+    frameTimer.SetEnabled(false);
+    world.sprites.SetSurface(nullptr);
+  };
+  world.input.Update();
+}
+
+Game::~Game() {
+  if (!ended_) Close();
+}
+
+void Game::Start(std::string_view firstArgument) {
+  if (!HasCourierFamily(platform.fonts.FamilyNames())) {
+    FailStartUp(std::string(text::kNoFont));
+    return;
+  }
+  if (const auto error = ResolutionError(platform.desktop.LogicalDpi())) {
+    FailStartUp(*error);
+    return;
+  }
+
+  const ColorTable palette = world.images.BuildPalette();
+  display.screenPalette = palette;
+  display.defaultPalette = palette;
+  display.UpdatePalette();  // not initialised yet: takes effect with the display
+
+  platform.desktop.HidePointer();
+  // Only this exact first argument keeps the window; anything else takes the whole screen.
+  const bool fullScreen = firstArgument != "-nofullscreen";
+  try {
+    display.Initialize(fullScreen);
+  } catch (const DisplayError& error) {
+    FailStartUp(error.what());
+    return;
+  }
+
+  world.settingsFile.Load(world.settings);
+  ShowLogo(world);
+}
+
+void Game::FailStartUp(const std::string& text) {
+  platform.desktop.ShowErrorBox(text);
+  errorBox_ = text;
+  exitStatus_ = 1;
+  Close();
+}
+
+void Game::OnActivated() {
+  SetCaption(std::string(text::kTitle));
+}
+
+void Game::OnDeactivated() {
+  SetCaption(std::string(text::kTitle) + std::string(text::kInactiveCaptionSuffix));
+}
+
+void Game::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  platform.desktop.SetCaption(caption_);
+}
+
+void Game::Idle() {
+  if (ended_) return;
+  if (const auto lag = frameTimer.Fire()) RunFrame(*lag);
+}
+
+void Game::Close() {
+  if (ended_) return;
+  ended_ = true;
+  display.Finalize();
+  // The music stops whether it plays or not; nothing is saved.
+  world.sounds.Stop(world.sounds.Find(WaveName(Sound::kMusic)));
+  world.sprites.Clear();
+}
+
+}  // namespace quillox

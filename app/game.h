@@ -1,0 +1,78 @@
+#pragma once
+// The game: its display, frame timer and world, and the handlers the window's message loop
+// calls. The window and the simulator both drive the game only through these handlers. It is
+// also the shell that makes the screen changes the rules and screens ask for.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/display.h"
+#include "app/frame_timer.h"
+#include "core/screen_flow.h"
+#include "core/world.h"
+#include "platform/api/platform.h"
+
+namespace quillox {
+
+class Game : public ScreenFlow {
+ public:
+  // Loads the pictures, the waves and the level text.
+  explicit Game(Platform& platform);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Start-up: the checks of the machine, the palette, full screen or window, the settings and
+  // the logo. `firstArgument` is the program's first command-line argument, or empty.
+  void Start(std::string_view firstArgument);
+  void OnKeyDown(uint16_t key);
+  void OnKeyUp(uint16_t key);
+  // The frame: input, sprites, picture, texts.
+  void RunFrame(int32_t lagCount);
+  // The program gained or lost activation.
+  void OnActivated();
+  void OnDeactivated();
+  // One idle pass of the message loop: fires the frame timer.
+  void Idle();
+  // The window's close command (also the menu's last line): the display goes, the music stops,
+  // nothing is saved.
+  void Close();
+
+  // The window is gone and the program is to end with ExitStatus.
+  bool Ended() const { return ended_; }
+  int ExitStatus() const { return exitStatus_; }
+  const std::optional<std::string>& ErrorBoxText() const { return errorBox_; }
+  const std::string& Caption() const { return caption_; }
+  int32_t LastLagCount() const { return lastLagCount_; }
+  uint64_t FrameCount() const { return frameCount_; }
+
+  // The screen changes (core/screen_flow.h).
+  void FadeTo(Rgb target, int32_t milliseconds) override;
+  void ShowMenu() override;
+  void ShowHelp() override;
+  void NewGame() override;
+  void SaveSettings() override;
+  void Quit() override { Close(); }
+
+  Platform& platform;
+  FrameTimer frameTimer;
+  Display display;
+  World world;
+
+ private:
+  // Shows the error box and ends the program before it has really started.
+  void FailStartUp(const std::string& text);
+  void SetCaption(std::string caption);
+  // Esc leaves whatever is up.
+  void LeaveWithEsc();
+
+  std::string caption_;
+  std::optional<std::string> errorBox_;
+  bool ended_ = false;
+  int exitStatus_ = 0;
+  int32_t lastLagCount_ = 0;
+  uint64_t frameCount_ = 0;
+};
+
+}  // namespace quillox

@@ -1,0 +1,88 @@
+#pragma once
+// Every piece of shared state of the game, in one place, grouped by how long it lives. Sprites
+// never point at one another: what they share goes through these.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quillox {
+
+// The coded values keep the stored byte: a hand-edited settings file may hold any value 0..255,
+// and the settings screen counts such a value up through 255 and wraps it to 0.
+enum class BonusKind : uint8_t { kNone = 0, kWidePaddle = 1, kDoubleScore = 2, kSuperBall = 3 };
+enum class ControlDevice : uint8_t { kKeyboard = 0, kMouse = 1, kJoystick = 2 };
+enum class GameSpeed : uint8_t { kSlow = 0, kNormal = 1, kFast = 2 };
+
+// Screen lifetime: which screen is up is the combination of these flags.
+struct ModeFlags {
+  bool logoShown = false;  // the logo is up, or ended by itself and no Esc/Enter/Space was released
+  bool menuActive = false;           // the main menu or one of its sub-screens is up
+  bool settingsShown = false;        // settings screen over the menu
+  bool highScoresShown = false;      // high-score table over the menu
+  bool helpShown = false;            // help pages over the menu
+  bool secretSettingsShown = false;  // hidden settings screen over the menu
+  bool secretUnlocked = false;       // the hidden settings screen may be opened
+  bool demoMode = false;             // the computer plays
+  bool ballLaunched = false;         // the ball flies (false: it rides on the paddle)
+  bool servePending = false;         // the paddle glides to the centre before serving
+  bool paused = false;               // play is frozen
+  bool gameOver = false;             // the current game has ended
+  bool gameCompleted = false;        // the end of the level text was reached
+  bool nameEntry = false;            // the player types a name for the high-score table
+  bool clearPlayfield = false;       // every play-field sprite removes itself on its next step
+  bool musicPlaying = false;         // "hudba" has been asked to play (even with sounds off)
+  bool bonusActive = false;          // a bonus is running
+  bool bonusExpired = false;         // no bonus runs; the paddle shows its normal picture
+  bool movingBricks = false;         // the bricks slide sideways (level 30)
+};
+
+// Game lifetime: the counters of the game in progress, set up by NewGame. Their widths are part
+// of the rules (a level holds at most 255 bricks, the level counter is 16-bit, ...).
+struct GameCounters {
+  int32_t score = 0;
+  int32_t lives = 0;  // spare balls left; -1 once the last ball is lost
+  uint16_t levelNumber = 0;
+  uint16_t levelLine = 0;  // index of the next line of the level text to read
+  uint8_t bricksLeft = 0;
+  uint8_t ballsInPlay = 0;
+  BonusKind bonusKind = BonusKind::kNone;
+  uint8_t bonusLevelCount = 0;  // level loads since the running bonus was granted
+  // The score of the next bonus draw and of the next spare ball. Kept as wide as the score: a
+  // 16-bit threshold would wrap below a high score and pay out on every brick.
+  int32_t nextBonusScore = 0;
+  int32_t nextLifeScore = 0;
+  uint16_t ballSpeed = 0;    // pixels per second on each axis
+  uint16_t paddleSpeed = 0;  // pixels per second
+  double paddleX = 0;        // published by the paddle each frame
+  double ballX = 0;          // published by the ball each frame
+  uint8_t paddleWidth = 0;   // low 8 bits of the paddle's width
+};
+
+// Process lifetime, kept in the settings file; filled in by the settings file at start-up.
+struct Settings {
+  ControlDevice controlDevice = ControlDevice::kKeyboard;
+  GameSpeed gameSpeed = GameSpeed::kSlow;
+  bool soundOn = false;
+  std::string playerName;
+  std::array<std::string, 5> highScoreNames;  // row 1 (the best) first
+  std::array<int32_t, 5> highScorePoints{};
+};
+
+// Process lifetime, never stored: every run starts with these, whatever an earlier run chose.
+struct HiddenSettings {
+  int32_t startLives = 2;
+  int32_t startScore = 0;
+  int32_t startLevel = 1;
+  uint16_t bonusCycle = 1000;  // points between two bonus draws
+  std::string secretBuffer;    // letters typed while the logo was up
+};
+
+// Screen lifetime: cursors and timers of the shell screens.
+struct ShellState {
+  uint8_t menuCursor = 0;  // highlighted line of the menu-like screen that is up
+  uint8_t helpPage = 0;
+  int32_t logoMs = 0;     // milliseconds gathered toward the next logo step
+  uint8_t logoSteps = 0;  // logo steps counted so far
+};
+
+}  // namespace quillox

@@ -1,0 +1,63 @@
+#pragma once
+// Which screen is up, read from the mode flags. The key handlers and the text blocks test the
+// flags in slightly different ways (the settings screen takes keys only over the menu, but its
+// texts are drawn whenever its flag is set, ...); each test is kept exactly as the game has always
+// made it, and named here.
+#include "core/game_state.h"
+
+namespace quillox {
+
+// The main menu itself, with none of its sub-screens over it: it takes keys and draws its lines.
+inline bool MainMenuUp(const ModeFlags& f) {
+  return f.menuActive && !f.highScoresShown && !f.settingsShown && !f.helpShown &&
+         !f.secretSettingsShown;
+}
+
+inline bool SettingsTakeKeys(const ModeFlags& f) {
+  return f.settingsShown && f.menuActive && !f.highScoresShown && !f.helpShown &&
+         !f.secretSettingsShown;
+}
+inline bool SettingsDrawn(const ModeFlags& f) {
+  return f.settingsShown && !f.highScoresShown && !f.secretSettingsShown;
+}
+
+inline bool HiddenSettingsTakeKeys(const ModeFlags& f) {
+  return f.secretSettingsShown && f.menuActive && !f.highScoresShown && !f.settingsShown &&
+         !f.helpShown;
+}
+inline bool HiddenSettingsDrawn(const ModeFlags& f) {
+  return f.secretSettingsShown && !f.highScoresShown && !f.settingsShown;
+}
+
+// Play, a demo or a finished game is on screen with no shell screen over it: the play texts
+// ("DEMO", "PAUZA", the bonus, the level, "KONEC HRY") may show.
+inline bool PlayFieldInView(const ModeFlags& f) {
+  return !f.highScoresShown && !f.logoShown && !f.menuActive;
+}
+
+// "LEVEL n" and "MÍČKY n" while the ball waits on the paddle in a game that goes on.
+inline bool LevelTextsShown(const ModeFlags& f) {
+  return !f.gameOver && PlayFieldInView(f);
+}
+
+// The name prompt, whenever a name entry runs and the level texts are not in its place.
+inline bool NamePromptShown(const ModeFlags& f) {
+  return !LevelTextsShown(f) && f.nameEntry && !f.logoShown;
+}
+
+// The score line stays on top of everything but the logo and the menu.
+inline bool ScoreLineShown(const ModeFlags& f) {
+  return !f.menuActive && !f.logoShown;
+}
+
+// Esc leaves play (a game, a demo, a finished game) for the menu with a fade.
+inline bool EscLeavesPlay(const ModeFlags& f) {
+  return !f.menuActive && !f.logoShown && !f.nameEntry && !f.helpShown && !f.secretSettingsShown;
+}
+
+// The player steers the paddle: no serve glide, no demo, no pause, no name being typed.
+inline bool PlayerSteers(const ModeFlags& f) {
+  return !f.servePending && !f.demoMode && !f.paused && !f.nameEntry;
+}
+
+}  // namespace quillox

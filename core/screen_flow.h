@@ -1,0 +1,31 @@
+#pragma once
+// The screen changes that belong to the game's shell (app/): the fades, the menu, the help pages,
+// a new game, the settings file and the end of the program. The screens and the rules of play
+// below the shell ask for them through this door, and never see the display or the window.
+#include <cstdint>
+
+#include "platform/api/color.h"
+
+namespace quillox {
+
+class ScreenFlow {
+ public:
+  // Fades the palette toward `target` over `milliseconds`, blocking, and leaves the screen filled
+  // with it.
+  virtual void FadeTo(Rgb target, int32_t milliseconds) = 0;
+  // The main menu, with the music unless it already plays.
+  virtual void ShowMenu() = 0;
+  // The help pages from page 1; nothing if they are already up.
+  virtual void ShowHelp() = 0;
+  // A game, or a demo when the demo flag is set.
+  virtual void NewGame() = 0;
+  // Writes the settings and the high-score table to the settings file.
+  virtual void SaveSettings() = 0;
+  // The window's close command: the program ends, nothing is saved.
+  virtual void Quit() = 0;
+
+ protected:
+  ~ScreenFlow() = default;
+};
+
+}  // namespace quillox

@@ -1,0 +1,48 @@
+#pragma once
+// What the rules of play and the screens reach: the shared state, grouped by lifetime, and the
+// parts of the machine they act through. The game object (app/) owns the world and runs it; the
+// display, the frame timer and the window's handlers stay up there, out of the rules' sight.
+#include "core/game_state.h"
+#include "core/random.h"
+#include "core/screen_flow.h"
+#include "core/settings_file.h"
+#include "media/image_catalogue.h"
+#include "media/input_devices.h"
+#include "media/level_text.h"
+#include "media/wave_catalogue.h"
+#include "platform/api/platform.h"
+#include "sprites/sprite_engine.h"
+
+namespace quillox {
+
+struct World {
+  // Loads the pictures, the waves and the level text the program carries.
+  World(Platform& platform, ScreenFlow& shell)
+      : clock(platform.clock),
+        input(platform.input),
+        sounds(platform.sound),
+        settingsFile(platform.storage, platform.desktop),
+        flow(shell) {}
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // Shared state, by lifetime (core/game_state.h).
+  ModeFlags flags;
+  GameCounters counters;
+  Settings settings;
+  HiddenSettings hidden;
+  ShellState shell;
+  Random random;
+
+  // The parts of the machine and the program's data.
+  Clock& clock;
+  SpriteEngine sprites;
+  InputDevices input;
+  ImageCatalogue images;
+  WaveCatalogue sounds;
+  LevelText levels;
+  SettingsFile settingsFile;
+  ScreenFlow& flow;
+};
+
+}  // namespace quillox

@@ -1,0 +1,20 @@
+#include "playfield/background.h"
+
+#include "core/world.h"
+
+namespace quillox {
+
+Background::Background(SpriteEngine& engine, World& world) : Sprite(engine), world_(world) {
+  BindImage(world.images.Find("pozadi"));
+}
+
+void Background::Advance(int32_t elapsed) {
+  Sprite::Advance(elapsed);
+  if (world_.flags.clearPlayfield) Kill();
+}
+
+void AddBackground(World& world) {
+  world.sprites.Create<Background>(world);
+}
+
+}  // namespace quillox

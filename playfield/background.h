@@ -1,0 +1,21 @@
+#pragma once
+// The play field's background: the walls and the dark field the ball plays on.
+#include "sprites/sprite.h"
+
+namespace quillox {
+
+struct World;
+
+class Background : public Sprite {
+ public:
+  Background(SpriteEngine& engine, World& world);
+  void Advance(int32_t elapsed) override;
+
+ private:
+  World& world_;
+};
+
+// Makes the background at (0, 0), under everything else.
+void AddBackground(World& world);
+
+}  // namespace quillox

@@ -1,0 +1,115 @@
+#include "playfield/ball.h"
+
+#include "core/layout.h"
+#include "core/sounds.h"
+#include "core/world.h"
+#include "playfield/bonus.h"
+#include "playfield/game_end.h"
+#include "playfield/paddle.h"
+
+namespace quillox {
+namespace {
+
+constexpr std::string_view kNormalPicture = "micek";
+constexpr std::string_view kSuperBallPicture = "micek2";
+
+}  // namespace
+
+Ball::Ball(SpriteEngine& engine, World& world) : Sprite(engine), world_(world) {
+  BindImage(world.images.Find(kNormalPicture));
+  x = kScreenCentreX - width / 2;
+  y = kPaddleTop - height;
+  SetZ(2);
+}
+
+void AddBall(World& world) {
+  if (world.counters.ballsInPlay != 0) return;
+  ++world.counters.ballsInPlay;
+  Ball& ball = world.sprites.Create<Ball>(world);
+  // The generator is seeded anew from the clock at every serve, so a serve's direction depends
+  // on the moment it comes, not on the bonuses drawn before it.
+  world.random.Seed(world.clock.Ticks());
+  ball.directionX = world.random.Next(2) == 0 ? 1 : -1;
+  ball.directionY = -1;
+}
+
+void Ball::Advance(int32_t elapsed) {
+  Sprite::Advance(elapsed);
+  if (world_.flags.clearPlayfield) Kill();
+  // Quirk: the picture follows the super ball, but the box keeps the size it was made with
+  // (docs/quirks.md).
+  if (SuperBallRuns(world_.counters)) {
+    image = &world_.images.Find(kSuperBallPicture);
+  } else if (image->name != kNormalPicture) {
+    image = &world_.images.Find(kNormalPicture);
+  }
+  if (world_.flags.paused) return;
+
+  Move(elapsed);
+  Bounce();
+  // Quirk: lost before the paddle is tested, so a ball that passes the loss line in one long
+  // step is not saved by the paddle (docs/quirks.md).
+  if (y > kLossLine - height) Lose();
+  TestCollisions();
+  world_.counters.ballX = x;
+}
+
+void Ball::Move(int32_t elapsed) {
+  const GameCounters& c = world_.counters;
+  if (world_.flags.ballLaunched) {
+    const double step = c.ballSpeed / 1000.0 * elapsed;
+    x += directionX * step;
+    y += directionY * step;
+  } else {  // riding on the paddle
+    x = (c.paddleWidth / 2u) + c.paddleX - width / 2;
+    y = kPaddleTop - height;
+  }
+}
+
+// The three walls are independent: a ball in a corner turns on both axes, with a sound for each.
+void Ball::Bounce() {
+  if (x < kFieldLeft) {
+    directionX = -directionX;
+    x = kFieldLeft;
+    PlaySound(world_, Sound::kWallBounce);
+  }
+  if (x > kFieldRight - width) {
+    directionX = -directionX;
+    x = kFieldRight - width;
+    PlaySound(world_, Sound::kWallBounce);
+  }
+  if (y < kFieldTop) {
+    directionY = -directionY;
+    y = kFieldTop;
+    PlaySound(world_, Sound::kWallBounce);
+  }
+}
+
+void Ball::Lose() {
+  EndBonus(world_);
+  Kill();
+  GameCounters& c = world_.counters;
+  --c.ballsInPlay;
+  PlaySound(world_, Sound::kBallLost);
+  if (c.ballsInPlay != 0) return;
+  world_.flags.ballLaunched = false;
+  --c.lives;
+  if (c.lives != -1) {
+    world_.flags.servePending = true;  // the paddle glides to the centre and serves again
+  } else {
+    EndGame(world_, /*allLevelsDone=*/false);
+  }
+}
+
+void Ball::OnCollide(Sprite& other) {
+  if (dynamic_cast<Paddle*>(&other) == nullptr) return;
+  PlaySound(world_, Sound::kPaddleBounce);
+  // Only the mouse and the joystick set these states: in keyboard mode the ball keeps its course.
+  const InputStateSet& states = world_.input.States();
+  if (states[kStateLeft]) directionX = -1;
+  if (states[kStateRight]) directionX = 1;
+  directionY = -directionY;
+  y = kPaddleTop - height;
+}
+
+}  // namespace quillox

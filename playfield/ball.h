@@ -1,0 +1,30 @@
+#pragma once
+// The ball: rides on the paddle until launched, then flies diagonally, bounces off the walls and
+// the paddle, and is lost below the paddle.
+#include "sprites/sprite.h"
+
+namespace quillox {
+
+struct World;
+
+class Ball : public Sprite {
+ public:
+  Ball(SpriteEngine& engine, World& world);
+  void Advance(int32_t elapsed) override;
+  void OnCollide(Sprite& other) override;
+
+  int32_t directionX = 0;  // -1 left, +1 right
+  int32_t directionY = 0;  // -1 up, +1 down
+
+ private:
+  void Move(int32_t elapsed);
+  void Bounce();
+  void Lose();
+
+  World& world_;
+};
+
+// Serves a ball on the paddle unless one is in play.
+void AddBall(World& world);
+
+}  // namespace quillox

@@ -1,0 +1,62 @@
+#include "playfield/brick.h"
+
+#include <string>
+
+#include "core/layout.h"
+#include "core/sounds.h"
+#include "core/world.h"
+#include "playfield/ball.h"
+#include "playfield/bonus.h"
+#include "playfield/level_loader.h"
+#include "playfield/scoring.h"
+
+namespace quillox {
+
+Brick::Brick(SpriteEngine& engine, World& world, char kind, double cellX, double cellY)
+    : Sprite(engine), world_(world) {
+  BindImage(world.images.Find(std::string("kostka") + kind));
+  x = cellX;
+  y = cellY;
+  SetZ(1);
+}
+
+void Brick::Advance(int32_t elapsed) {
+  Sprite::Advance(elapsed);
+  if (world_.flags.clearPlayfield) Kill();
+  // Quirk: tested where the brick stood before this frame's slide, and against where the ball
+  // stands now: a brick made before the ball moves first, so it sees the ball's previous
+  // position (docs/quirks.md).
+  TestCollisions();
+  if (!world_.flags.movingBricks) return;
+  // The walls are tested before the move, so a brick may end a step beyond a wall and is pulled
+  // back on its next one. Sliding goes on through pauses, serves and after the game.
+  if (x < kFieldLeft) {
+    directionX = -directionX;
+    x = kFieldLeft;
+  }
+  if (x > kFieldRight - width) {
+    directionX = -directionX;
+    x = kFieldRight - width;
+  }
+  x += directionX * (world_.counters.ballSpeed / 1000.0) * elapsed;
+}
+
+void Brick::OnCollide(Sprite& other) {
+  auto* ball = dynamic_cast<Ball*>(&other);
+  if (ball == nullptr) return;
+  // Quirk: every hit turns the ball vertically, whichever face it meets, and a hit does not move
+  // the ball, so two bricks hit in one frame cancel each other's turn and three turn it once
+  // (docs/quirks.md). The super ball passes through.
+  if (!SuperBallRuns(world_.counters)) ball->directionY = -ball->directionY;
+  Kill();
+  ScoreBrick(world_);
+  PlaySound(world_, Sound::kBrickBroken);
+  if (--world_.counters.bricksLeft != 0) return;
+  // Quirk: the last brick loads the next level right here, in the middle of the sprite pass; its
+  // bricks first move and test in the next frame (docs/quirks.md).
+  world_.flags.servePending = true;
+  world_.flags.ballLaunched = false;
+  LoadLevel(world_, 0);
+}
+
+}  // namespace quillox

@@ -1,0 +1,95 @@
+#include "playfield/paddle.h"
+
+#include "core/layout.h"
+#include "core/screen_conditions.h"
+#include "core/world.h"
+#include "playfield/ball.h"
+#include "playfield/bonus.h"
+
+namespace quillox {
+namespace {
+
+constexpr double kGlidePerMs = 0.1;  // 100 pixels a second, whatever the game speed
+constexpr std::string_view kNormalPicture = "palka";
+constexpr std::string_view kWidePicture = "palka2";
+
+}  // namespace
+
+Paddle::Paddle(SpriteEngine& engine, World& world) : Sprite(engine), world_(world) {
+  Bind(kNormalPicture);
+  x = kPaddleStartCentre - width / 2;
+  y = kPaddleTop;
+  SetZ(1);
+}
+
+void AddPaddle(World& world) {
+  world.flags.ballLaunched = false;
+  world.sprites.Create<Paddle>(world);
+}
+
+void Paddle::Bind(std::string_view picture) {
+  BindImage(world_.images.Find(picture));
+  world_.counters.paddleWidth = static_cast<uint8_t>(width);
+}
+
+void Paddle::Advance(int32_t elapsed) {
+  Sprite::Advance(elapsed);
+  const ModeFlags& f = world_.flags;
+  if (f.clearPlayfield) Kill();
+
+  // Quirk: the paddle grows and shrinks on its right side: x stays where it is (docs/quirks.md).
+  if (f.bonusExpired) Bind(kNormalPicture);
+  if (WidePaddleRuns(world_.counters) && image->name != kWidePicture) Bind(kWidePicture);
+
+  const double step = world_.counters.paddleSpeed / 1000.0 * elapsed;
+  if (PlayerSteers(f)) PlayerControl(step);
+  if (f.demoMode && !f.servePending) DemoPlayer(step);
+
+  if (x < kPaddleLeftLimit) x = kPaddleLeftLimit;
+  if (x > kFieldRight - width) x = kFieldRight - width;
+  // Published before the glide: during a glide the ball rides one frame's step behind.
+  world_.counters.paddleX = x;
+  if (f.servePending) ServeGlide(elapsed);
+}
+
+void Paddle::PlayerControl(double step) {
+  ModeFlags& f = world_.flags;
+  const InputDevices& input = world_.input;
+  bool left, right, launch;
+  if (world_.settings.controlDevice == ControlDevice::kKeyboard) {
+    left = input.IsKeyDown(kKeyLeft);
+    right = input.IsKeyDown(kKeyRight);
+    launch = input.IsKeyDown(kKeySpace);
+  } else {
+    left = input.States()[kStateLeft];
+    right = input.States()[kStateRight];
+    launch = input.States()[kStateButton1];
+  }
+  if (left) x -= step;
+  if (right) x += step;
+  if (launch && !f.ballLaunched && !f.gameOver) f.ballLaunched = true;
+}
+
+void Paddle::DemoPlayer(double step) {
+  world_.flags.ballLaunched = true;
+  const double ballX = world_.counters.ballX;
+  if (x + 25 - width / 2 > ballX) x -= step;
+  if (x - 6 + width / 2 < ballX) x += step;
+}
+
+// Glides to the centre, landing on it exactly; the frame after landing ends the glide and serves
+// a ball if none is in play (after a cleared level the old one rides along instead).
+void Paddle::ServeGlide(int32_t elapsed) {
+  ModeFlags& f = world_.flags;
+  const double target = kScreenCentreX - width / 2;
+  if (x == target) {
+    f.servePending = false;
+    if (world_.counters.ballsInPlay == 0 && world_.counters.lives >= 0) AddBall(world_);
+    return;
+  }
+  const double step = kGlidePerMs * elapsed;
+  if (x < target) x = x + step < target ? x + step : target;
+  if (x > target) x = x - step > target ? x - step : target;
+}
+
+}  // namespace quillox

@@ -1,0 +1,22 @@
+#pragma once
+// The maker's logo, the first screen: it counts the logo's steps and, at the last one, runs the
+// closing sequence that leads to the menu.
+#include "sprites/sprite.h"
+
+namespace quillox {
+
+struct World;
+
+class MakerLogo : public Sprite {
+ public:
+  MakerLogo(SpriteEngine& engine, World& world);
+  void Advance(int32_t elapsed) override;
+
+ private:
+  World& world_;
+};
+
+// The logo screen; nothing if it is already up.
+void ShowLogo(World& world);
+
+}  // namespace quillox

@@ -1,0 +1,63 @@
+#pragma once
+// A positioned picture with a per-frame step and, for the ball and the bricks, a reaction to
+// overlapping another sprite. Every sprite lives in the engine that created it.
+#include <cstdint>
+
+#include "media/image_catalogue.h"
+
+namespace quillox {
+
+class SpriteEngine;
+
+// A sprite's rectangle, for collisions and drawing: x and y truncated toward zero.
+struct SpriteRect {
+  int32_t left = 0, top = 0, right = 0, bottom = 0;
+  // Strict tests: rectangles that only share an edge do not overlap.
+  bool Overlaps(const SpriteRect& o) const {
+    return o.left < right && o.right > left && o.top < bottom && o.bottom > top;
+  }
+};
+
+class Sprite {
+ public:
+  explicit Sprite(SpriteEngine& engine) : engine_(engine) {}
+  virtual ~Sprite() = default;
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+
+  // The per-frame step. The base step has nothing to animate; every sprite still calls it first.
+  virtual void Advance(int32_t /*elapsed*/) {}
+  // Called by this sprite's own TestCollisions for each sprite it overlaps.
+  virtual void OnCollide(Sprite& /*other*/) {}
+
+  // Reports every sprite of the engine that overlaps this one to OnCollide; returns how many.
+  int TestCollisions();
+  // Marks the sprite for removal by the engine's next RemoveKilled.
+  void Kill();
+  bool Killed() const { return killed_; }
+
+  int32_t Z() const { return z_; }
+  // Moves the sprite in the drawing order.
+  void SetZ(int32_t z);
+  SpriteRect BoundsRect() const;
+  // Takes `item` as the picture, with the sprite's width and height from it.
+  void BindImage(const ImageItem& item);
+
+  double x = 0;  // the top-left corner, in screen pixels
+  double y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  const ImageItem* image = nullptr;
+
+ protected:
+  SpriteEngine& Engine() const { return engine_; }
+
+ private:
+  friend class SpriteEngine;
+  SpriteEngine& engine_;
+  int32_t z_ = 0;
+  bool killed_ = false;
+  bool registered_ = false;
+};
+
+}  // namespace quillox

@@ -1,0 +1,62 @@
+#pragma once
+// Holds every sprite: advances them in the order they were made, draws them by depth, and
+// destroys the ones that killed themselves only when asked, so list positions stay valid
+// during a pass.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/api/color.h"
+#include "sprites/sprite.h"
+
+namespace quillox {
+
+class SpriteEngine {
+ public:
+  SpriteEngine() = default;
+  SpriteEngine(const SpriteEngine&) = delete;
+  SpriteEngine& operator=(const SpriteEngine&) = delete;
+
+  // Makes a sprite of class T (constructed from this engine and `args`), appends it to the
+  // sprite list and puts it into the drawing order with Z 0.
+  template <class T, class... Args>
+  T& Create(Args&&... args) {
+    auto sprite = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T& made = *sprite;
+    Add(std::move(sprite));
+    return made;
+  }
+
+  // Advances every sprite that exists when the pass starts; sprites made during the pass first
+  // move in the next one.
+  void MoveAll(int32_t elapsed);
+  // Destroys the sprites killed since the last call, the last killed first.
+  void RemoveKilled();
+  // Draws every sprite onto the surface by ascending Z; nothing without a surface.
+  void DrawAll();
+
+  // The back surface to draw on, or none while the display is not initialised.
+  void SetSurface(ScreenPixels* surface) { surface_ = surface; }
+
+  // The sprites in the order they were made, killed ones included until removed.
+  const std::vector<std::unique_ptr<Sprite>>& Sprites() const { return sprites_; }
+  // The drawing order.
+  const std::vector<Sprite*>& DrawList() const { return drawList_; }
+  // Destroys every sprite at once, as when the window closes.
+  void Clear();
+
+ private:
+  friend class Sprite;
+  void Add(std::unique_ptr<Sprite> sprite);
+  void InsertIntoDrawList(Sprite* sprite);
+  void RemoveFromDrawList(Sprite* sprite);
+  void QueueDead(Sprite* sprite) { dead_.push_back(sprite); }
+  void Draw(const Sprite& sprite);
+
+  std::vector<std::unique_ptr<Sprite>> sprites_;
+  std::vector<Sprite*> drawList_;
+  std::vector<Sprite*> dead_;
+  ScreenPixels* surface_ = nullptr;
+};
+
+}  // namespace quillox
