@@ -28,6 +28,7 @@ void FadeTo(Display& display, Clock& clock, Rgb target, int32_t milliseconds) {
   const PaletteEntry targetEntry{target.b, target.g, target.r, 0};
 
   bool moved = false;
+  // Quirk: a window has no palette to move, so there the fade is a plain wait (docs/quirks.md).
   if (!display.CanAnimatePalette()) {
     clock.Sleep(static_cast<uint32_t>(std::max(milliseconds, 0)));
   } else {

@@ -68,7 +68,8 @@ struct Settings {
   std::array<int32_t, 5> highScorePoints{};
 };
 
-// Process lifetime, never stored: every run starts with these, whatever an earlier run chose.
+// Process lifetime, never stored. Quirk: every run starts with these, whatever an earlier run
+// chose (docs/quirks.md).
 struct HiddenSettings {
   int32_t startLives = 2;
   int32_t startScore = 0;

@@ -43,6 +43,8 @@ void Ball::Advance(int32_t elapsed) {
   } else if (image->name != kNormalPicture) {
     image = &world_.images.Find(kNormalPicture);
   }
+  // Quirk: a pause stops the ball and the player only; the serve glide, the demo player and
+  // the sliding bricks go on (docs/quirks.md).
   if (world_.flags.paused) return;
 
   Move(elapsed);

@@ -49,7 +49,7 @@ void NewGame(World& world) {
   StopMusic(world);
   RemoveOldPlayfield(world.sprites);
   ApplyControlDevice(world.input, world.settings.controlDevice);
-  // A speed without a name keeps the speeds of the last game.
+  // A speed without a name keeps the speeds of the last game (docs/quirks.md).
   const auto speed = static_cast<std::size_t>(world.settings.gameSpeed);
   if (speed < std::size(kSpeeds)) {
     c.ballSpeed = kSpeeds[speed].ball;

@@ -15,8 +15,8 @@ int Sprite::TestCollisions() {
   for (std::size_t i = 0; i < count; ++i) {
     Sprite& other = *sprites[i];
     if (&other == this) continue;
-    // Killed sprites still count, and the pass goes on after this sprite kills itself: two
-    // bricks hit by one ball in one frame both turn it.
+    // Quirk: killed sprites still count, and the pass goes on after this sprite kills itself: two
+    // bricks hit by one ball in one frame both turn it (docs/quirks.md).
     if (other.BoundsRect().Overlaps(mine)) {
       ++overlaps;
       OnCollide(other);

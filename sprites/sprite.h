@@ -12,7 +12,8 @@ class SpriteEngine;
 // A sprite's rectangle, for collisions and drawing: x and y truncated toward zero.
 struct SpriteRect {
   int32_t left = 0, top = 0, right = 0, bottom = 0;
-  // Strict tests: rectangles that only share an edge do not overlap.
+  // Quirk: strict tests: rectangles that only share an edge do not overlap, so a ball resting
+  // on the paddle does not touch it (docs/quirks.md).
   bool Overlaps(const SpriteRect& o) const {
     return o.left < right && o.right > left && o.top < bottom && o.bottom > top;
   }

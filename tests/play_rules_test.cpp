@@ -76,6 +76,38 @@ TEST(Play, TwoBricksHitInOneFrameCancelTheirTurns) {
   EXPECT_EQ(g.world().counters.bricksLeft, 40);
 }
 
+TEST(Play, ThreeBricksHitInOneFrameTurnTheBallOnce) {
+  ServedGame g;
+  // A ball at (32, 40) spans the corner of four bricks of the second and third rows; with one of
+  // them gone it overlaps three.
+  Brick* gone = BrickAt(g.world(), 40, 33);
+  ASSERT_NE(gone, nullptr);
+  gone->Kill();
+  g.fixture.Frames(1);
+  ASSERT_EQ(BrickAt(g.world(), 40, 33), nullptr);
+  g.Place(32, 40, 1, -1);
+  g.fixture.Frames(1);
+  EXPECT_EQ(BrickAt(g.world(), 20, 33), nullptr);
+  EXPECT_EQ(BrickAt(g.world(), 20, 48), nullptr);
+  EXPECT_EQ(BrickAt(g.world(), 40, 48), nullptr);
+  EXPECT_EQ(g.ball->directionY, 1) << "three turns: down";
+  EXPECT_EQ(g.world().counters.score, 15);
+}
+
+TEST(Play, BricksMadeBeforeTheBallTestItsPreviousPosition) {
+  ServedGame g;
+  // The ball's top at 63 only touches the third row's bottom edge; this frame's step takes it
+  // 3 pixels into the row, but the bricks have tested before the ball moved.
+  g.Place(22, 63.5, 1, -1);
+  g.fixture.Frames(20);
+  EXPECT_LT(g.ball->y, 62);
+  EXPECT_NE(BrickAt(g.world(), 20, 48), nullptr) << "not hit in the frame the ball went in";
+  EXPECT_EQ(g.ball->directionY, -1);
+  g.fixture.Frames(1);
+  EXPECT_EQ(BrickAt(g.world(), 20, 48), nullptr) << "hit one frame late";
+  EXPECT_EQ(g.ball->directionY, 1);
+}
+
 TEST(Play, OneBrickTurnsTheBallAndTheSuperBallPassesThrough) {
   ServedGame g;
   g.Place(22, 62, 1, -1);

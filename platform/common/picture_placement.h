@@ -10,6 +10,7 @@ struct PictureRect {
 };
 
 // The window's client area: a little smaller than the picture, which is centred on it.
+// Quirk: the crop hides the score line at the top (docs/quirks.md).
 inline constexpr int kWindowClientWidth = 312;
 inline constexpr int kWindowClientHeight = 173;
 
