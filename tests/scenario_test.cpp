@@ -3,9 +3,9 @@
 // In a scenario, besides the simulator's own commands:
 //   #! exit N             the script must end with status N (default 0)
 //   #! settings LINE      LINE goes into the settings file before the program starts
-//   #> PATH OP VALUE      checks the latest dump before this line: OP is =, !=, <, >, has or
-//                         lacks (an array holding or not holding VALUE); VALUE is JSON and PATH
-//                         as in "flags.logoShown", "sprites[-1].class", "sounds.length".
+//   #> PATH OP VALUE      checks the latest dump or palette before this line: OP is =, !=, <, >,
+//                         has or lacks (an array holding or not holding VALUE); VALUE is JSON
+//                         and PATH as in "flags.LogoShown", "sprites[-1].class", "[255]".
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,7 +49,7 @@ Scenario ReadScenario(const fs::path& file) {
     std::istringstream words(line);
     std::string first;
     words >> first;
-    if (first == "dump") ++dumps;
+    if (first == "dump" || first == "palette") ++dumps;
     if (first == "#!") {
       std::string what;
       words >> what;

@@ -23,7 +23,7 @@ struct Json {
 
   bool IsNull() const { return std::holds_alternative<std::nullptr_t>(value); }
   const Json* Member(std::string_view name) const;
-  // The value at a dotted path such as "flags.logoShown", "sprites[2].class" or
+  // The value at a dotted path such as "flags.LogoShown", "sprites[2].class" or
   // "texts[-1].text" (negative indexes count from the end); "length" of an array is its size.
   std::optional<Json> At(std::string_view path) const;
   std::string ToString() const;
