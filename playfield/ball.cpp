@@ -17,7 +17,7 @@ constexpr std::string_view kSuperBallPicture = "micek2";
 
 Ball::Ball(SpriteEngine& engine, World& world) : Sprite(engine), world_(world) {
   BindImage(world.images.Find(kNormalPicture));
-  x = kScreenCentreX - width / 2;
+  x = kScreenCentreX - HalfWidth();
   y = kPaddleTop - height;
   SetZ(2);
 }
@@ -63,7 +63,8 @@ void Ball::Move(int32_t elapsed) {
     x += directionX * step;
     y += directionY * step;
   } else {  // riding on the paddle
-    x = (c.paddleWidth / 2u) + c.paddleX - width / 2;
+    const int32_t paddleHalf = c.paddleWidth / 2;
+    x = paddleHalf + c.paddleX - HalfWidth();
     y = kPaddleTop - height;
   }
 }

@@ -17,7 +17,7 @@ constexpr std::string_view kWidePicture = "palka2";
 
 Paddle::Paddle(SpriteEngine& engine, World& world) : Sprite(engine), world_(world) {
   Bind(kNormalPicture);
-  x = kPaddleStartCentre - width / 2;
+  x = kPaddleStartCentre - HalfWidth();
   y = kPaddleTop;
   SetZ(1);
 }
@@ -73,15 +73,15 @@ void Paddle::PlayerControl(double step) {
 void Paddle::DemoPlayer(double step) {
   world_.flags.ballLaunched = true;
   const double ballX = world_.counters.ballX;
-  if (x + 25 - width / 2 > ballX) x -= step;
-  if (x - 6 + width / 2 < ballX) x += step;
+  if (x + 25 - HalfWidth() > ballX) x -= step;
+  if (x - 6 + HalfWidth() < ballX) x += step;
 }
 
 // Glides to the centre, landing on it exactly; the frame after landing ends the glide and serves
 // a ball if none is in play (after a cleared level the old one rides along instead).
 void Paddle::ServeGlide(int32_t elapsed) {
   ModeFlags& f = world_.flags;
-  const double target = kScreenCentreX - width / 2;
+  const double target = kScreenCentreX - HalfWidth();
   if (x == target) {
     f.servePending = false;
     if (world_.counters.ballsInPlay == 0 && world_.counters.lives >= 0) AddBall(world_);

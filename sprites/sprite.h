@@ -43,6 +43,9 @@ class Sprite {
   SpriteRect BoundsRect() const;
   // Takes `item` as the picture, with the sprite's width and height from it.
   void BindImage(const ImageItem& item);
+  // Half the width, in whole pixels: the rules halve widths by integer division, so a 15-pixel
+  // ball's half is 7.
+  int32_t HalfWidth() const { return width / 2; }
 
   double x = 0;  // the top-left corner, in screen pixels
   double y = 0;
