@@ -15,7 +15,7 @@
 
 namespace quillox {
 
-class Game : public ScreenFlow {
+class Game final : public ScreenFlow {
  public:
   // Loads the pictures, the waves and the level text.
   explicit Game(Platform& platform);

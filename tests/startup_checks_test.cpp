@@ -41,8 +41,8 @@ TEST(StartUp, RefusesAResolutionOutside96To100WithTheErrorBox) {
     test::GameFixture machine({.arguments = {}, .dpi = c.dpi});
     Game& game = machine.game();
     EXPECT_EQ(game.Ended(), c.errorBox != nullptr);
-    EXPECT_EQ(game.ErrorBoxText(), c.errorBox ? std::optional<std::string>(c.errorBox)
-                                              : std::nullopt);
+    EXPECT_EQ(game.ErrorBoxText(),
+              c.errorBox ? std::optional<std::string>(c.errorBox) : std::nullopt);
     EXPECT_EQ(game.world.flags.logoShown, c.errorBox == nullptr);
   }
 }
@@ -52,9 +52,9 @@ TEST(StartUp, OnlyTheExactFirstArgumentKeepsTheWindow) {
     std::vector<std::string> arguments;
     bool fullScreen;
   };
-  for (const Case& c : {Case{{"-nofullscreen"}, false}, Case{{"-nofullscreen", "x"}, false},
-                        Case{{"-NOFULLSCREEN"}, true}, Case{{"x", "-nofullscreen"}, true},
-                        Case{{}, true}}) {
+  for (const Case& c :
+       {Case{{"-nofullscreen"}, false}, Case{{"-nofullscreen", "x"}, false},
+        Case{{"-NOFULLSCREEN"}, true}, Case{{"x", "-nofullscreen"}, true}, Case{{}, true}}) {
     test::GameFixture machine({.arguments = c.arguments});
     EXPECT_EQ(machine.machine().screen.FullScreen(), c.fullScreen)
         << (c.arguments.empty() ? "no argument" : c.arguments.front());
