@@ -13,6 +13,12 @@ enum class BonusKind : uint8_t { kNone = 0, kWidePaddle = 1, kDoubleScore = 2, k
 enum class ControlDevice : uint8_t { kKeyboard = 0, kMouse = 1, kJoystick = 2 };
 enum class GameSpeed : uint8_t { kSlow = 0, kNormal = 1, kFast = 2 };
 
+// The ball's and the paddle's speeds of each game speed, in pixels per second.
+struct SpeedPreset {
+  uint16_t ball, paddle;
+};
+inline constexpr std::array<SpeedPreset, 3> kSpeedPresets = {{{70, 150}, {150, 300}, {300, 600}}};
+
 // Screen lifetime: which screen is up is the combination of these flags.
 struct ModeFlags {
   bool logoShown = false;  // the logo is up, or ended by itself and no Esc/Enter/Space was released
@@ -51,11 +57,13 @@ struct GameCounters {
   // 16-bit threshold would wrap below a high score and pay out on every brick.
   int32_t nextBonusScore = 0;
   int32_t nextLifeScore = 0;
-  uint16_t ballSpeed = 0;    // pixels per second on each axis
-  uint16_t paddleSpeed = 0;  // pixels per second
-  double paddleX = 0;        // published by the paddle each frame
-  double ballX = 0;          // published by the ball each frame
-  uint8_t paddleWidth = 0;   // low 8 bits of the paddle's width
+  // Pixels per second, the ball's on each axis. Until a game sets them, the normal speeds: a
+  // game speed without a name keeps the speeds it finds (docs/quirks.md), and must not find 0.
+  uint16_t ballSpeed = kSpeedPresets[1].ball;
+  uint16_t paddleSpeed = kSpeedPresets[1].paddle;
+  double paddleX = 0;       // published by the paddle each frame
+  double ballX = 0;         // published by the ball each frame
+  uint8_t paddleWidth = 0;  // low 8 bits of the paddle's width
 };
 
 // Process lifetime, kept in the settings file; filled in by the settings file at start-up.

@@ -1,9 +1,11 @@
 #include "core/settings_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
 #include "media/ascii_case.h"
+#include "media/utf8.h"
 
 namespace quillox {
 namespace {
@@ -20,9 +22,10 @@ class ValueReader {
  public:
   explicit ValueReader(const std::map<std::string, std::string>& values) : values_(values) {}
 
-  std::string Text(const std::string& name, const std::string& fallback) const {
+  std::string Name(const std::string& name, const std::string& fallback) const {
     const auto found = values_.find(name);
-    return found == values_.end() ? fallback : found->second;
+    if (found == values_.end()) return fallback;
+    return std::string(FirstLetters(found->second, kLongestStoredName));
   }
 
   // A decimal integer with an optional sign and nothing else, within 32 bits; otherwise the
@@ -46,38 +49,38 @@ class ValueReader {
 
 }  // namespace
 
-std::map<std::string, std::string> ParseSettingsSection(std::string_view text) {
-  std::map<std::string, std::string> values;
+SettingsSection ParseSettingsSection(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(3);
+  SettingsSection section;
   bool inSection = false;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
     if (!line.empty() && line.front() == '[') {
       const std::size_t close = line.find(']');
       inSection =
           close != std::string_view::npos && LowerAscii(line.substr(1, close - 1)) == kSection;
+      section.found = section.found || inSection;
       continue;
     }
     const std::size_t equals = line.find('=');
     if (!inSection || equals == std::string_view::npos || equals == 0) continue;
-    values[LowerAscii(line.substr(0, equals))] = std::string(line.substr(equals + 1));
+    section.values[LowerAscii(line.substr(0, equals))] = std::string(line.substr(equals + 1));
   }
-  return values;
+  return section;
 }
 
-void ReadSettingsValues(const std::map<std::string, std::string>& values, Settings& settings) {
-  const ValueReader reader(values);
+void ReadSettingsValues(const SettingsSection& section, Settings& settings) {
+  const ValueReader reader(section.values);
   for (int row = 0; row < 5; ++row) {
-    settings.highScoreNames[row] = reader.Text(RowName(row, "name"), kDefaultNames[row]);
+    settings.highScoreNames[row] = reader.Name(RowName(row, "name"), kDefaultNames[row]);
   }
   for (int row = 0; row < 5; ++row) {
     settings.highScorePoints[row] = reader.Integer(RowName(row, "points"), kDefaultPoints[row]);
   }
-  settings.playerName = reader.Text("jmeno", "ANONYM");
+  settings.playerName = reader.Name("jmeno", "ANONYM");
   // The device and the speed keep only the low 8 bits of what was stored: 257 reads as 1.
   settings.controlDevice = static_cast<ControlDevice>(reader.Integer("ovladani", 0));
   settings.gameSpeed = static_cast<GameSpeed>(reader.Integer("rychlost", 1));

@@ -1,6 +1,7 @@
 #pragma once
 // The text of the settings file: a "[Quillox]" line followed by name=value lines in UTF-8, the
 // fourteen values of the settings and the high-score table, with their defaults.
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -9,13 +10,24 @@
 
 namespace quillox {
 
-// The name=value lines of the "[Quillox]" section (any letter case), names lower-cased, values
-// exactly as written. Later duplicates win.
-std::map<std::string, std::string> ParseSettingsSection(std::string_view text);
+// Names are cut to this many letters when read: a name typed in the game has at most 14, and
+// a hand-made file must not hand the table screen a name of megabytes.
+inline constexpr std::size_t kLongestStoredName = 64;
+
+struct SettingsSection {
+  bool found = false;  // the text has a "[Quillox]" line
+  // Its name=value lines, names lower-cased, values exactly as written. Later duplicates win.
+  std::map<std::string, std::string> values;
+};
+
+// The "[Quillox]" section (any letter case). Lines may end in LF, CR LF or CR alone (or CR CR
+// LF, as a file passed through two converters does), and a UTF-8 byte-order mark before the
+// first line is skipped: editors on other systems write both.
+SettingsSection ParseSettingsSection(std::string_view text);
 
 // Reads all fourteen values; anything missing or not a number gives its default, an empty text
-// stays empty.
-void ReadSettingsValues(const std::map<std::string, std::string>& values, Settings& settings);
+// stays empty, a name longer than kLongestStoredName letters is cut to that many.
+void ReadSettingsValues(const SettingsSection& section, Settings& settings);
 
 // The whole file for these settings: every value, in the order the game has always written them.
 std::string FormatSettingsFile(const Settings& settings);

@@ -12,11 +12,6 @@
 namespace quillox {
 namespace {
 
-struct SpeedPreset {
-  uint16_t ball, paddle;  // pixels per second
-};
-constexpr SpeedPreset kSpeeds[] = {{70, 150}, {150, 300}, {300, 600}};
-
 // Switches the devices to the player's choice; a value without a name leaves them as they are.
 void ApplyControlDevice(InputDevices& input, ControlDevice device) {
   if (static_cast<uint8_t>(device) > static_cast<uint8_t>(ControlDevice::kJoystick)) return;
@@ -51,9 +46,9 @@ void NewGame(World& world) {
   ApplyControlDevice(world.input, world.settings.controlDevice);
   // A speed without a name keeps the speeds of the last game (docs/quirks.md).
   const auto speed = static_cast<std::size_t>(world.settings.gameSpeed);
-  if (speed < std::size(kSpeeds)) {
-    c.ballSpeed = kSpeeds[speed].ball;
-    c.paddleSpeed = kSpeeds[speed].paddle;
+  if (speed < kSpeedPresets.size()) {
+    c.ballSpeed = kSpeedPresets[speed].ball;
+    c.paddleSpeed = kSpeedPresets[speed].paddle;
   }
   c.levelLine = 0;
   c.levelNumber = 0;

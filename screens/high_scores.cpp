@@ -1,10 +1,12 @@
 #include "screens/high_scores.h"
 
+#include "core/high_score_table.h"
 #include "core/layout.h"
 #include "core/texts.h"
 #include "core/world.h"
 #include "media/canvas.h"
 #include "media/text_styles.h"
+#include "media/utf8.h"
 
 namespace quillox {
 namespace {
@@ -13,36 +15,7 @@ constexpr std::size_t kLongestName = 14;
 constexpr int kNameColumnX = 40;
 constexpr int kPointsColumnX = 240;
 
-bool IsContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 }  // namespace
-
-std::size_t LetterCount(std::string_view utf8) {
-  std::size_t count = 0;
-  for (char c : utf8)
-    count += !IsContinuationByte(c);
-  return count;
-}
-
-void InsertHighScore(Settings& s, int32_t score, const std::string& name) {
-  auto& points = s.highScorePoints;
-  auto insertAt = [&](int row) {
-    for (int r = 4; r > row; --r) {
-      s.highScoreNames[r] = s.highScoreNames[r - 1];
-      points[r] = points[r - 1];
-    }
-    s.highScoreNames[row] = name;
-    points[row] = score;
-  };
-  // Each test sees the table as the one before left it; in a table in descending order at most
-  // one of them succeeds, and a score equal to a row's points goes above that row.
-  if (score >= points[0]) insertAt(0);
-  for (int row = 1; row < 5; ++row) {
-    if (score < points[row - 1] && score >= points[row]) insertAt(row);
-  }
-}
 
 void EditPlayerName(World& world, std::string_view text) {
   if (!world.flags.nameEntry) return;

@@ -11,10 +11,6 @@ namespace quillox {
 struct World;
 class Canvas;
 
-// Puts the score into the table right above the first row whose points it reaches; a score
-// below the last row changes nothing.
-void InsertHighScore(Settings& settings, int32_t score, const std::string& name);
-
 // One key of the name entry: "!" deletes the last letter, anything else is appended while the
 // name is shorter than 14 letters. Nothing outside a name entry.
 void EditPlayerName(World& world, std::string_view text);
@@ -26,8 +22,5 @@ void FinishNameEntry(World& world);
 
 void DrawNamePrompt(World& world, Canvas& canvas);
 void DrawHighScoreTable(World& world, Canvas& canvas);
-
-// The number of letters of a UTF-8 text.
-std::size_t LetterCount(std::string_view utf8);
 
 }  // namespace quillox

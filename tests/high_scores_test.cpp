@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/high_score_table.h"
+#include "media/utf8.h"
+
 #include "platform/api/keys.h"
 #include "tests/support/game_fixture.h"
 
@@ -44,6 +47,51 @@ TEST(InsertHighScore, EachTestSeesTheTableAsTheOneBeforeLeftIt) {
   InsertHighScore(s, 850, "N");
   EXPECT_EQ(s.highScoreNames, (std::array<std::string, 5>{"N", "A", "B", "N", "C"}));
   EXPECT_EQ(s.highScorePoints, (std::array<int32_t, 5>{850, 100, 900, 850, 800}));
+}
+
+TEST(MergeHighScores, KeepsTheBestFiveOfBothWithOurEntriesAboveEqualOnes) {
+  struct Table5 {
+    std::array<std::string, 5> names;
+    std::array<int32_t, 5> points;
+  };
+  struct Case {
+    const char* what;
+    Table5 ours, stored, merged;
+  };
+  const Table5 defaults{{"A", "B", "C", "D", "E"}, {5000, 4000, 3000, 2000, 1000}};
+  const Case cases[] = {
+      {"the same table", defaults, defaults, defaults},
+      {"only we added",
+       {{"A", "B", "N", "C", "D"}, {5000, 4000, 3500, 3000, 2000}},
+       defaults,
+       {{"A", "B", "N", "C", "D"}, {5000, 4000, 3500, 3000, 2000}}},
+      {"both added",
+       {{"A", "B", "N", "C", "D"}, {5000, 4000, 3500, 3000, 2000}},
+       {{"O", "A", "B", "C", "D"}, {6000, 5000, 4000, 3000, 2000}},
+       {{"O", "A", "B", "N", "C"}, {6000, 5000, 4000, 3500, 3000}}},
+      {"equal points: ours is the newer",
+       {{"A", "B", "N", "C", "D"}, {5000, 4000, 3500, 3000, 2000}},
+       {{"A", "B", "O", "C", "D"}, {5000, 4000, 3500, 3000, 2000}},
+       {{"A", "B", "N", "O", "C"}, {5000, 4000, 3500, 3500, 3000}}},
+      {"two equal of ours keep their order",
+       {{"N2", "N1", "A", "B", "C"}, {7000, 7000, 5000, 4000, 3000}},
+       defaults,
+       {{"N2", "N1", "A", "B", "C"}, {7000, 7000, 5000, 4000, 3000}}},
+      {"a player who scored the same twice keeps both",
+       {{"A", "P", "P", "B", "C"}, {5000, 4500, 4500, 4000, 3000}},
+       {{"A", "P", "B", "C", "D"}, {5000, 4500, 4000, 3000, 2000}},
+       {{"A", "P", "P", "B", "C"}, {5000, 4500, 4500, 4000, 3000}}},
+  };
+  for (const Case& c : cases) {
+    Settings ours, stored;
+    ours.highScoreNames = c.ours.names;
+    ours.highScorePoints = c.ours.points;
+    stored.highScoreNames = c.stored.names;
+    stored.highScorePoints = c.stored.points;
+    MergeHighScores(ours, stored);
+    EXPECT_EQ(ours.highScoreNames, c.merged.names) << c.what;
+    EXPECT_EQ(ours.highScorePoints, c.merged.points) << c.what;
+  }
 }
 
 TEST(NameEntry, KeysEditTheNameUpToFourteenLetters) {

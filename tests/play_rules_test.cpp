@@ -61,6 +61,35 @@ class ServedGame {
   Paddle* paddle = nullptr;
 };
 
+TEST(Play, AnUnnamedSpeedBeforeAnyGameIsTheNormalSpeed) {
+  test::GameFixture fixture;
+  fixture.SkipLogo();
+  World& world = fixture.world();
+  world.settings.gameSpeed = GameSpeed{5};  // as a hand-edited file may say
+  NewGame(world);
+  fixture.Frames(400);
+  fixture.Frames(16);
+  Paddle* paddle = First<Paddle>(world);
+  Ball* ball = First<Ball>(world);
+  ASSERT_NE(paddle, nullptr);
+  ASSERT_NE(ball, nullptr);
+
+  const double paddleX = paddle->x;
+  fixture.machine().input.keys[kKeyLeft] = true;
+  fixture.Frames(100);
+  fixture.machine().input.keys[kKeyLeft] = false;
+  EXPECT_DOUBLE_EQ(paddle->x, paddleX - 30) << "300 pixels a second";
+
+  world.flags.ballLaunched = true;
+  ball->x = 150;
+  ball->y = 100;
+  ball->directionX = 1;
+  ball->directionY = -1;
+  fixture.Frames(100);
+  EXPECT_DOUBLE_EQ(ball->x, 165) << "150 pixels a second";
+  EXPECT_DOUBLE_EQ(ball->y, 85);
+}
+
 TEST(Play, TwoBricksHitInOneFrameCancelTheirTurns) {
   ServedGame g;
   // Level 1's third row lies at Y 48..62 (its bottom edge at 63); the ball spans the joint of its

@@ -5,9 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "core/high_score_table.h"
 #include "core/settings_text.h"
 #include "platform/common/file_settings_storage.h"
 #include "platform/headless/headless_desktop.h"
@@ -22,7 +30,14 @@ std::string ReadFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-HeadlessDesktop desktop;
+// Keeps the warnings for the test to read.
+class WarnedDesktop : public HeadlessDesktop {
+ public:
+  void Warn(const std::string& text) override { warnings.push_back(text); }
+  std::vector<std::string> warnings;
+};
+
+WarnedDesktop desktop;
 
 Settings Loaded(const std::string& fileText) {
   MemorySettingsStorage storage(fileText);
@@ -31,7 +46,7 @@ Settings Loaded(const std::string& fileText) {
   return s;
 }
 
-void Save(SettingsStorage& storage, const Settings& settings) {
+void Save(SettingsStorage& storage, Settings settings) {
   SettingsFile(storage, desktop).Save(settings);
 }
 
@@ -102,19 +117,22 @@ TEST(SettingsFile, SavesAllFourteenValuesInTheirOrderAndReadsThemBack) {
   EXPECT_EQ(back.gameSpeed, GameSpeed::kFast);
   EXPECT_FALSE(back.soundOn);
   EXPECT_EQ(back.playerName, "HRÁČ");
-  // Nothing is left beside the file.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  // Nothing is left beside the file but the lock that copies of the game share.
+  std::set<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    entries.insert(entry.path().filename().string());
+  EXPECT_EQ(entries, (std::set<std::string>{"Quillox.ini", "Quillox.ini.lock"}));
 }
 
 TEST(FileSettingsStorage, AFailedSaveSaysWhyAndLeavesNothingBehind) {
   test::TempDir dir;
   FileSettingsStorage storage(dir.path());
-  // Something that is not a file stands where the file goes: the rename must fail.
-  std::filesystem::create_directories(storage.FilePath() / "in-the-way");
+  // The backup cannot replace a folder that stands at its name: the rename must fail.
+  std::filesystem::create_directories(storage.BackupPath() / "in-the-way");
   std::string error;
-  EXPECT_FALSE(storage.Replace("[Quillox]\njmeno=NEW\n", error));
-  EXPECT_NE(error.find("Quillox.ini"), std::string::npos) << error;
-  EXPECT_TRUE(std::filesystem::is_directory(storage.FilePath() / "in-the-way"));
+  EXPECT_FALSE(storage.KeepBackup("[Quillox]\njmeno=NEW\n", error));
+  EXPECT_NE(error.find("Quillox.ini.bak"), std::string::npos) << error;
+  EXPECT_TRUE(std::filesystem::is_directory(storage.BackupPath() / "in-the-way"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
       << "the temporary file is gone";
 }
@@ -142,6 +160,214 @@ TEST(FileSettingsStorage, ASaveKilledHalfwayLeavesTheOldFileOrTheNewOneWhole) {
     const std::string now = ReadFile(storage.FilePath());
     ASSERT_TRUE(now == fileA || now == fileB)
         << "round " << round << ": " << now.size() << " bytes";
+  }
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string WholeFile(const std::string& playerName) {
+  Settings s;
+  ReadSettingsValues({}, s);
+  s.playerName = playerName;
+  return FormatSettingsFile(s);
+}
+
+TEST(FileSettingsStorage, ReadsOnlyARegularFileOfASettingsFilesSize) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& file)> make;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }},
+      {"a pipe nobody writes to", [](const auto& file) { ::mkfifo(file.c_str(), 0600); }},
+      {"a link to an endless device",
+       [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+      {"a file over a megabyte",
+       [](const auto& file) { WriteFile(file, "[Quillox]\n" + std::string(2 << 20, '#')); }},
+  };
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    FileSettingsStorage storage(dir.path());
+    c.make(storage.FilePath());
+    const StoredText stored = storage.Read();
+    EXPECT_EQ(stored.kind, StoredText::Kind::kUnreadable) << c.what;
+    EXPECT_NE(stored.problem.find("Quillox.ini"), std::string::npos) << c.what;
+  }
+}
+
+TEST(SettingsFile, AFileThatCannotBeReadIsNeverSavedOver) {
+  test::TempDir dir;
+  FileSettingsStorage storage(dir.path());
+  std::filesystem::create_directory(storage.FilePath());
+  desktop.warnings.clear();
+  SettingsFile file(storage, desktop);
+  Settings s;
+  file.Load(s);
+  EXPECT_EQ(s.playerName, "ANONYM") << "the defaults";
+  ASSERT_EQ(desktop.warnings.size(), 1u);
+  EXPECT_NE(desktop.warnings[0].find("Quillox.ini"), std::string::npos) << desktop.warnings[0];
+
+  // Even once the file could be written over, this run keeps its hands off it.
+  std::filesystem::remove(storage.FilePath());
+  WriteFile(storage.FilePath(), "the player's own text");
+  s.playerName = "NEW";
+  file.Save(s);
+  EXPECT_EQ(ReadFile(storage.FilePath()), "the player's own text");
+  EXPECT_EQ(desktop.warnings.size(), 2u) << "the skipped save is said";
+}
+
+TEST(SettingsFile, ByteOrderMarksAndOtherLineEndsReadAsTheSameFile) {
+  const std::string lines[] = {"[Quillox]", "jmeno=PETR", "score1_points=7000", "zvuk=0"};
+  for (const std::string_view lineEnd : {"\n", "\r\n", "\r", "\r\r\n"}) {
+    for (const std::string_view start : {"", "\xEF\xBB\xBF"}) {
+      std::string text(start);
+      for (const std::string& line : lines)
+        text += line + std::string(lineEnd);
+      const Settings s = Loaded(text);
+      EXPECT_EQ(s.playerName, "PETR") << testing::PrintToString(text);
+      EXPECT_EQ(s.highScorePoints[0], 7000) << testing::PrintToString(text);
+      EXPECT_FALSE(s.soundOn) << testing::PrintToString(text);
+    }
+  }
+}
+
+TEST(SettingsFile, AFileWithoutOurSectionIsKeptAsABackupBeforeTheFirstSave) {
+  test::TempDir dir;
+  FileSettingsStorage storage(dir.path());
+  const std::string foreign = "jmeno=PETR\nnot our file at all\n";
+  WriteFile(storage.FilePath(), foreign);
+  WriteFile(storage.BackupPath(), "an older backup");
+  desktop.warnings.clear();
+  SettingsFile file(storage, desktop);
+  Settings s;
+  file.Load(s);
+  s.playerName = "EVA";
+  file.Save(s);
+  EXPECT_EQ(ReadFile(storage.BackupPath()), foreign);
+  EXPECT_EQ(ReadFile(storage.FilePath()), WholeFile("EVA"));
+  EXPECT_EQ(desktop.warnings.size(), 1u);
+
+  // From then on the file is ours: no more backups.
+  WriteFile(storage.BackupPath(), "kept");
+  file.Save(s);
+  EXPECT_EQ(ReadFile(storage.BackupPath()), "kept");
+
+  // An empty file is nobody's: it is simply written.
+  test::TempDir other;
+  FileSettingsStorage empty(other.path());
+  WriteFile(empty.FilePath(), "\n");
+  Settings t;
+  SettingsFile(empty, desktop).Save(t);
+  EXPECT_FALSE(std::filesystem::exists(empty.BackupPath()));
+}
+
+TEST(SettingsFile, TwoCopiesOfTheGameKeepEachOthersHighScores) {
+  test::TempDir dir;
+  FileSettingsStorage storage(dir.path());
+  SettingsFile first(storage, desktop), second(storage, desktop);
+  Settings a, b;
+  first.Load(a);
+  second.Load(b);
+  InsertHighScore(a, 4500, "PRVNI");
+  first.Save(a);
+  InsertHighScore(b, 3500, "DRUHY");
+  b.playerName = "DRUHY";
+  second.Save(b);
+
+  Settings stored;
+  SettingsFile(storage, desktop).Load(stored);
+  EXPECT_EQ(stored.highScoreNames,
+            (std::array<std::string, 5>{"KVAK", "PRVNI", "BRUM", "DRUHY", "HOPSA"}));
+  EXPECT_EQ(stored.highScorePoints, (std::array<int32_t, 5>{5000, 4500, 4000, 3500, 3000}));
+  EXPECT_EQ(stored.playerName, "DRUHY") << "the other values are the last save's";
+  EXPECT_EQ(b.highScoreNames, stored.highScoreNames) << "the second copy shows the merged table";
+}
+
+TEST(SettingsFile, CopiesSavingAtOnceLoseNoEntry) {
+  test::TempDir dir;
+  constexpr int kCopies = 4, kRounds = 40;
+  auto score = [](int copy, int round) { return 10000 + round * kCopies + copy; };
+  auto name = [](int copy, int round) {
+    return "C" + std::to_string(copy) + "R" + std::to_string(round);
+  };
+  std::vector<pid_t> children;
+  for (int copy = 0; copy < kCopies; ++copy) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FileSettingsStorage storage(dir.path());
+      SettingsFile file(storage, desktop);
+      Settings s;
+      file.Load(s);
+      // Every round a new best score and a save, while the other copies save theirs.
+      for (int round = 0; round < kRounds; ++round) {
+        InsertHighScore(s, score(copy, round), name(copy, round));
+        file.Save(s);
+      }
+      _exit(0);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  FileSettingsStorage storage(dir.path());
+  Settings s;
+  SettingsFile(storage, desktop).Load(s);
+  // The five best of all the copies' entries: the last round's four and one of the round before.
+  const int last = kRounds - 1;
+  EXPECT_EQ(s.highScoreNames,
+            (std::array<std::string, 5>{name(3, last), name(2, last), name(1, last), name(0, last),
+                                        name(3, last - 1)}));
+}
+
+TEST(SettingsFile, StoredNamesAreCutToSixtyFourLetters) {
+  std::string longName;
+  for (int i = 0; i < 100; ++i)
+    longName += "Ž";
+  const Settings s = Loaded("[Quillox]\njmeno=" + longName + "\nscore1_name=" + longName + "\n");
+  std::string cut;
+  for (int i = 0; i < 64; ++i)
+    cut += "Ž";
+  EXPECT_EQ(s.playerName, cut);
+  EXPECT_EQ(s.highScoreNames[0], cut);
+}
+
+TEST(FileSettingsStorage, MakesItsFoldersForThePlayerAlone) {
+  test::TempDir dir;
+  const mode_t old = ::umask(0);
+  FileSettingsStorage storage(dir.path() / "config" / "Voxmarra");
+  storage.Read();
+  ::umask(old);
+  for (const auto& folder : {dir.path() / "config", dir.path() / "config" / "Voxmarra"}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0) << folder;
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+  }
+}
+
+TEST(ConfigFolder, ComesFromAnAbsoluteFolderOrNotAtAll) {
+  struct Case {
+    const char* xdgConfigHome;
+    const char* home;
+    std::optional<std::filesystem::path> folder;
+  };
+  const Case cases[] = {
+      {"/cfg", "/home/eva", "/cfg/Voxmarra"},
+      {nullptr, "/home/eva", "/home/eva/.config/Voxmarra"},
+      {"relative", "/home/eva", "/home/eva/.config/Voxmarra"},
+      {"", "/home/eva", "/home/eva/.config/Voxmarra"},
+      {nullptr, nullptr, std::nullopt},
+      {nullptr, "", std::nullopt},
+      {"relative", "also-relative", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConfigFolderFrom(c.xdgConfigHome, c.home), c.folder)
+        << (c.xdgConfigHome ? c.xdgConfigHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
   }
 }
 

@@ -38,6 +38,11 @@ HeadlessMachine::HeadlessMachine(const MachineSetup& setup, TextRasterizer& font
 void HeadlessMachine::Start() {
   game_ = std::make_unique<Game>(platform_);
   game_->world.sounds.onAction = [this](const WaveItem& item, WaveAction action) {
+    // A script that never dumps must not gather sounds without end: when the record is full its
+    // older half goes.
+    if (sounds.size() >= kMostRecordedSounds) {
+      sounds.erase(sounds.begin(), sounds.begin() + kMostRecordedSounds / 2);
+    }
     sounds.push_back({item.name, action});
   };
   game_->Start(setup_.arguments.empty() ? "" : setup_.arguments.front());

@@ -50,7 +50,9 @@ class HeadlessMachine {
 
   // The game running on the machine.
   Game& Program() { return *game_; }
-  // Every Play and Stop of a wave since the record was last emptied.
+  // Every Play and Stop of a wave since the record was last emptied, at most the last
+  // kMostRecordedSounds of them.
+  static constexpr std::size_t kMostRecordedSounds = 1 << 16;
   struct SoundEvent {
     std::string wave;
     WaveAction action;

@@ -9,14 +9,28 @@ class MemorySettingsStorage : public SettingsStorage {
   MemorySettingsStorage() = default;
   explicit MemorySettingsStorage(std::string text) : text(std::move(text)) {}
 
-  std::optional<std::string> Read() override { return text; }
-  bool Replace(std::string_view newText, std::string& /*error*/) override {
-    text = std::string(newText);
+  StoredText Read() override {
+    if (unreadable) return {StoredText::Kind::kUnreadable, {}, *unreadable};
+    if (!text) return {};
+    return {StoredText::Kind::kText, *text, {}};
+  }
+
+  bool Update(const Edit& edit, std::string& /*error*/) override {
+    std::optional<std::string> newText = edit(Read());
+    if (!newText) return true;
+    text = std::move(newText);
     ++writes;
     return true;
   }
 
-  std::optional<std::string> text;  // nothing: no file yet
+  bool KeepBackup(std::string_view backupText, std::string& /*error*/) override {
+    backup = std::string(backupText);
+    return true;
+  }
+
+  std::optional<std::string> text;        // nothing: no file yet
+  std::optional<std::string> unreadable;  // set: the file is there but cannot be read, for this
+  std::optional<std::string> backup;
   int writes = 0;
 };
 

@@ -1,7 +1,10 @@
 #include "platform/headless/sim_script.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -81,6 +84,26 @@ std::vector<std::string> Words(const std::string& line) {
   for (std::string w; in >> w;)
     words.push_back(w);
   return words;
+}
+
+// One line of the script without its end. A line longer than kLongestScriptLine is read only
+// that far and one byte more, so that a script without line ends cannot take all memory.
+bool ReadScriptLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::istream::int_type c = 0;
+  while ((c = in.get()) != std::istream::traits_type::eof()) {
+    if (c == '\n') return true;
+    line += static_cast<char>(c);
+    if (line.size() > kLongestScriptLine) return true;
+  }
+  return !line.empty();
+}
+
+// Motion gathered for the next input reading, held at the ends of the range.
+void AddMotion(int& total, int delta) {
+  const int64_t sum = int64_t{total} + delta;
+  total = static_cast<int>(
+      std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 template <class Number>
@@ -258,8 +281,8 @@ class Simulator {
     } else if (verb == "hold" || verb == "release") {
       input.keys[ParseKey(w[1])] = verb == "hold";
     } else if (verb == "mouse") {
-      input.mouse.dx += ParseNumber<int>(w[1]);
-      input.mouse.dy += ParseNumber<int>(w[2]);
+      AddMotion(input.mouse.dx, ParseNumber<int>(w[1]));
+      AddMotion(input.mouse.dy, ParseNumber<int>(w[2]));
     } else if (verb == "mousebutton") {
       const int n = ParseNumber<int>(w[1]);
       if (n < 1 || n > 3) throw BadScript{"mouse button out of range: " + w[1]};
@@ -358,7 +381,12 @@ int RunSimScript(std::istream& in, std::ostream& out, std::ostream& err, TextRas
                  SettingsStorage& storage) {
   Simulator simulator(out, err, fonts, storage);
   std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
+  for (int number = 1; ReadScriptLine(in, line); ++number) {
+    if (line.size() > kLongestScriptLine) {
+      out.flush();
+      err << "line " << number << ": longer than " << kLongestScriptLine << " bytes\n";
+      return kScriptBad;
+    }
     const std::vector<std::string> words = Words(line);
     if (words.empty()) continue;
     try {

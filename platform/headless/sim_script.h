@@ -1,5 +1,6 @@
 #pragma once
 // The simulator's script: one command a line, run against a headless machine.
+#include <cstddef>
 #include <iosfwd>
 
 #include "platform/api/settings_storage.h"
@@ -11,6 +12,9 @@ namespace quillox {
 inline constexpr int kScriptDone = 0;
 inline constexpr int kScriptBad = 2;
 inline constexpr int kScriptRunTooLong = 3;
+
+// No command needs more than a few dozen bytes; a longer line is a broken script.
+inline constexpr std::size_t kLongestScriptLine = 64 * 1024;
 
 // Runs the script read from `in`, printing dumps to `out` and complaints to `err`. The game keeps
 // its settings file in `storage`.

@@ -24,8 +24,8 @@ int RunGame(const char* firstArgument) {
   quillox::SdlSound sound;
   quillox::SdlInput input(window);
   quillox::SdlDesktop desktop(window);
-  quillox::FileSettingsStorage storage(quillox::DefaultConfigFolder());
-  quillox::Platform platform{clock, screen, fonts, sound, input, desktop, storage};
+  const auto storage = quillox::OpenPlayerSettings();
+  quillox::Platform platform{clock, screen, fonts, sound, input, desktop, *storage};
 
   quillox::Game game(platform);
   game.Start(firstArgument);
