@@ -1,4 +1,5 @@
 // quillox [-nofullscreen]: the game on the whole screen, or in a small window.
+#include <chrono>
 #include <exception>
 
 #include "app/game.h"
@@ -12,10 +13,16 @@
 #include "platform/sdl/sdl_screen.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/shutdown_deadline.h"
 
 namespace {
 
+// However the window, the sound device or SDL behave once the game has ended, the process
+// ends within this time.
+constexpr std::chrono::seconds kLongestTeardown{1};
+
 int RunGame(const char* firstArgument) {
+  quillox::ShutdownDeadline deadline(kLongestTeardown);  // the last to go
   quillox::SdlSession session;
   quillox::SdlWindowSlot window;
   quillox::SdlClock clock;
@@ -30,6 +37,7 @@ int RunGame(const char* firstArgument) {
   quillox::Game game(platform);
   game.Start(firstArgument);
   quillox::RunMessageLoop(game, input);
+  deadline.Arm(game.ExitStatus());
   return game.ExitStatus();
 }
 

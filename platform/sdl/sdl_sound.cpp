@@ -8,22 +8,31 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
-// About 23 ms of sound per mixing pass: short enough that a hit is heard with its frame.
-constexpr int kSamplesPerPass = 1024;
+// About 12 ms of sound per mixing pass: a hit is heard with the frame that made it.
+constexpr int kSamplesPerPass = 512;
 
 }  // namespace
 
 SdlSound::SdlSound() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kSamplesPerPass) != 0) {
+  if (Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, kStereo, kSamplesPerPass) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   open_ = true;
+  Uint16 format = 0;
+  int channels = 0;
+  Mix_QuerySpec(&sampleRate_, &format, &channels);
+  floatMix_ = format == AUDIO_F32SYS && channels == kStereo;
+  if (floatMix_) {
+    limiter_ = MixLimiter(sampleRate_);
+    Mix_SetPostMix(LimitMix, &limiter_);
+  }
 }
 
 SdlSound::~SdlSound() {
   if (!open_) return;
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   for (Mix_Chunk* chunk : chunks_)
     Mix_FreeChunk(chunk);
@@ -82,8 +91,54 @@ void SdlSound::Stop(int handle) {
   if (!chunk) return;
   const int channels = Mix_AllocateChannels(-1);
   for (int channel = 0; channel < channels; ++channel) {
-    if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
+    if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) FadeOutChannel(channel);
   }
+}
+
+void SdlSound::FadeOutChannel(int channel) {
+  if (!floatMix_) {
+    Mix_HaltChannel(channel);
+    return;
+  }
+  while (static_cast<int>(fades_.size()) <= channel)
+    fades_.push_back(std::make_unique<FadeOut>());
+  FadeOut& fade = *fades_[channel];
+  if (fade.running) return;  // already on its way out
+  fade.frames = sampleRate_ * kFadeOutMs / 1000;
+  fade.framesLeft = fade.frames;
+  fade.running = true;
+  if (Mix_RegisterEffect(channel, ApplyFadeOut, FadeOutDone, &fade) == 0) {
+    fade.running = false;
+    Mix_HaltChannel(channel);
+    return;
+  }
+  // Silent from the end of the fade. The mixer halts an expired channel before it mixes a pass,
+  // so the channel must live until a whole pass has gone through the fade.
+  Mix_ExpireChannel(channel, kFadeOutMs + 2 * kSamplesPerPass * 1000 / kSampleRate);
+}
+
+// Runs on the mixer's thread, on the channel's own samples before they join the mix.
+void SdlSound::ApplyFadeOut(int /*channel*/, void* stream, int bytes, void* fade) {
+  auto& f = *static_cast<FadeOut*>(fade);
+  auto* samples = static_cast<float*>(stream);
+  const int frames = bytes / static_cast<int>(sizeof(float) * kStereo);
+  int left = f.framesLeft;
+  for (int i = 0; i < frames; ++i) {
+    const float gain = left > 0 ? static_cast<float>(left) / static_cast<float>(f.frames) : 0.0f;
+    samples[2 * i] *= gain;
+    samples[2 * i + 1] *= gain;
+    if (left > 0) --left;
+  }
+  f.framesLeft = left;
+}
+
+void SdlSound::FadeOutDone(int /*channel*/, void* fade) {
+  static_cast<FadeOut*>(fade)->running = false;
+}
+
+void SdlSound::LimitMix(void* limiter, Uint8* stream, int bytes) {
+  const std::size_t samples = static_cast<std::size_t>(bytes) / sizeof(float);
+  static_cast<MixLimiter*>(limiter)->Process({reinterpret_cast<float*>(stream), samples});
 }
 
 }  // namespace quillox

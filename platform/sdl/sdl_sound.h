@@ -2,12 +2,20 @@
 // The sound card through SDL2_mixer. Effects are started on any free mixer channel, and the
 // mixer gets more channels when all are busy, so a sounding copy is never cut short; a looped
 // wave keeps a channel of its own that no effect takes.
+//
+// The mix is kept in floating point, so that copies adding up above full scale are not clipped
+// channel by channel, and a limiter on the mix brings such peaks below full scale; a single
+// sound passes at its own level. A stopped wave fades out over a few milliseconds instead of
+// stepping to silence, which clicks.
+#include <atomic>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <SDL_mixer.h>
 
 #include "platform/api/sound_device.h"
+#include "platform/sdl/mix_limiter.h"
 
 namespace quillox {
 
@@ -25,15 +33,34 @@ class SdlSound : public SoundDevice {
   void PlayLooped(int handle) override;
   void Stop(int handle) override;
 
+  // How long a stopped wave takes to fade out.
+  static constexpr int kFadeOutMs = 6;
+
  private:
+  // One channel's fade-out, read by the mixer's thread.
+  struct FadeOut {
+    int frames = 1;  // the whole fade, set before the mixer sees it
+    std::atomic<int> framesLeft{0};
+    std::atomic<bool> running{false};
+  };
+
   Mix_Chunk* ChunkOf(int handle) const;
   bool IsLoopChannel(int channel) const;
   // A channel that sounds nothing and belongs to no looped wave, made if need be.
   int FreeChannel();
+  void FadeOutChannel(int channel);
+
+  static void ApplyFadeOut(int channel, void* stream, int bytes, void* fade);
+  static void FadeOutDone(int channel, void* fade);
+  static void LimitMix(void* limiter, Uint8* stream, int bytes);
 
   bool open_ = false;
+  bool floatMix_ = false;  // the mix is in 32-bit floats: the limiter and the fades can work
+  int sampleRate_ = 0;
   std::vector<Mix_Chunk*> chunks_;  // by handle
   std::map<int, int> loopChannelOfHandle_;
+  std::vector<std::unique_ptr<FadeOut>> fades_;  // by channel; each stays where it is
+  MixLimiter limiter_;
 };
 
 }  // namespace quillox

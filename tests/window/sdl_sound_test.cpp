@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace quillox {
@@ -54,6 +56,10 @@ class SdlSoundTest : public testing::Test {
   }
 
   static int ChannelsSounding() { return Mix_Playing(-1); }
+  // A stopped wave fades out for a few milliseconds; its channel is free a few passes later.
+  static void AwaitTheFadeOut() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(SdlSound::kFadeOutMs + 100));
+  }
 
   std::vector<unsigned char> wave_ = SilentWave(10);
   std::optional<SdlSound> sound_;
@@ -92,8 +98,10 @@ TEST_F(SdlSoundTest, StopSilencesEveryCopyOfOneWaveOnly) {
   for (int i = 0; i < 5; ++i)
     sound_->PlayOnce(effect_);
   sound_->Stop(effect_);
+  AwaitTheFadeOut();
   EXPECT_EQ(ChannelsSounding(), 1);
   sound_->Stop(music_);
+  AwaitTheFadeOut();
   EXPECT_EQ(ChannelsSounding(), 0);
 }
 
