@@ -1,10 +1,12 @@
-// quillox [-nofullscreen]: the game on the whole screen, or in a small window.
+// quillox [OPTION]... [-nofullscreen]: the game on the whole screen, or in a window.
 #include <chrono>
+#include <cstdio>
 #include <exception>
 
 #include "app/game.h"
 #include "platform/common/file_settings_storage.h"
 #include "platform/fonts/fontconfig_text_rasterizer.h"
+#include "platform/sdl/command_line.h"
 #include "platform/sdl/error_box.h"
 #include "platform/sdl/message_loop.h"
 #include "platform/sdl/sdl_clock.h"
@@ -21,7 +23,7 @@ namespace {
 // ends within this time.
 constexpr std::chrono::seconds kLongestTeardown{1};
 
-int RunGame(const char* firstArgument) {
+int RunGame(const std::string& firstArgument) {
   quillox::ShutdownDeadline deadline(kLongestTeardown);  // the last to go
   quillox::SdlSession session;
   quillox::SdlWindowSlot window;
@@ -44,8 +46,24 @@ int RunGame(const char* firstArgument) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const quillox::CommandLine line =
+      quillox::ParseCommandLine({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
+  // Help, the version and a refused option answer on the terminal and never open a window.
+  switch (line.action) {
+    case quillox::CommandLine::Action::kHelp:
+      std::fputs(quillox::UsageText().c_str(), stdout);
+      return 0;
+    case quillox::CommandLine::Action::kVersion:
+      std::fputs(quillox::VersionText().c_str(), stdout);
+      return 0;
+    case quillox::CommandLine::Action::kUsageError:
+      std::fprintf(stderr, "quillox: %s\n\n%s", line.error.c_str(), quillox::UsageText().c_str());
+      return 2;
+    case quillox::CommandLine::Action::kPlay:
+      break;
+  }
   try {
-    return RunGame(argc > 1 ? argv[1] : "");
+    return RunGame(line.GameArgument());
   } catch (const std::exception& error) {
     quillox::ShowErrorBox(error.what(), nullptr);
     return 1;

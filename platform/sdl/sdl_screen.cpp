@@ -4,6 +4,7 @@
 
 #include "platform/common/palette_conversion.h"
 #include "platform/common/picture_placement.h"
+#include "platform/sdl/window_icon.h"
 
 namespace quillox {
 
@@ -36,6 +37,7 @@ bool SdlScreen::Open(bool fullScreen, std::string& error) {
   slot_.window = SDL_CreateWindow(slot_.caption.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (slot_.window) {
+    SetWindowIcon(slot_.window);
     renderer_ = SDL_CreateRenderer(slot_.window, -1, SDL_RENDERER_PRESENTVSYNC);
     // Without a vsynced renderer any renderer will do: the presents then pace themselves.
     if (!renderer_) renderer_ = SDL_CreateRenderer(slot_.window, -1, 0);

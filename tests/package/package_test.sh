@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game as a packager and a player's desktop meet it: the desktop entry and the metainfo
+# validate; `cmake --install` puts exactly the expected files in a prefix; the Debian package
+# passes lintian without an error; unpacked into a throw-away root, the game answers --version
+# and --help without a display and opens its window with its icon.
+#
+# Usage: tests/package/package_test.sh BUILD_DIR PACKAGE_BUILD_DIR
+#   BUILD_DIR: any built tree with the default install folders (the "test" preset's build);
+#   PACKAGE_BUILD_DIR: the "package" preset's build, which cpack turns into the .deb.
+# Needs desktop-file-utils, appstream, lintian, dpkg-dev, man-db, Xvfb, xdotool and xprop.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../window/x_session.sh"
+if [[ $# -ne 2 ]]; then
+  echo "usage: $0 BUILD_DIR PACKAGE_BUILD_DIR" >&2
+  exit 2
+fi
+build="$(cd "$1" && pwd)"
+package_build="$(cd "$2" && pwd)"
+source_dir="$(cd "$here/../.." && pwd)"
+work="$(mktemp -d "${TMPDIR:-/tmp}/quillox-package.XXXXXX")"
+app_id=io.github.voxmarra.Quillox
+version=$(sed -nE 's/^project\(Quillox VERSION ([0-9.]+).*/\1/p' "$source_dir/CMakeLists.txt")
+[[ -n "$version" ]] || fail "no version in project() of CMakeLists.txt"
+
+# --- cmake --install: the game and its desktop files, nothing of the tests or tools ----------
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+(cd "$prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/installed.txt"
+cat >"$work/expected.txt" <<LIST
+bin/quillox
+share/applications/$app_id.desktop
+share/doc/quillox/changelog.gz
+share/doc/quillox/copyright
+share/icons/hicolor/128x128/apps/$app_id.png
+share/icons/hicolor/256x256/apps/$app_id.png
+share/icons/hicolor/48x48/apps/$app_id.png
+share/man/man6/quillox.6.gz
+share/metainfo/$app_id.metainfo.xml
+LIST
+sort -o "$work/expected.txt" "$work/expected.txt"
+diff -u "$work/expected.txt" "$work/installed.txt" || fail "cmake --install put other files"
+for size in 48 128 256; do
+  file "$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png" |
+    grep -q "PNG image data, $size x $size, 8-bit/color RGBA" || fail "the $size px icon is no RGBA PNG"
+done
+
+# --- The desktop entry and the metainfo ---------------------------------------------------------
+desktop-file-validate "$prefix/share/applications/$app_id.desktop" ||
+  fail "desktop-file-validate refused the desktop entry"
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refused the metainfo"
+# The newest release listed is the program's own version.
+newest=$(grep -m1 -oE '<release version="[^"]+"' "$metainfo" | cut -d'"' -f2)
+[[ "$newest" == "$version" ]] || fail "the metainfo's newest release is $newest, not $version"
+zcat "$prefix/share/man/man6/quillox.6.gz" >"$work/quillox.6"
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$work/quillox.6" 2>&1 >/dev/null)
+[[ -z "$man_warnings" ]] || fail "the manual page draws warnings: $man_warnings"
+
+# --- The Debian package -------------------------------------------------------------------------
+(cd "$package_build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || fail "cpack failed: $work/cpack.log"
+deb="$package_build/quillox_${version}_$(dpkg --print-architecture).deb"
+[[ -f "$deb" ]] || fail "no package at $deb"
+[[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in section games"
+dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2.0-0' || fail "the package does not depend on SDL2"
+lintian --fail-on error --suppress-tags binary-has-unneeded-section "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; fail "lintian found errors in the package"; }
+cat "$work/lintian.log"
+
+root="$work/root"
+dpkg -x "$deb" "$root"
+game="$root/usr/games/quillox"
+[[ -x "$game" ]] || fail "the package has no /usr/games/quillox"
+# --version and --help answer on the terminal: no display is needed, none is opened.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --version) || fail "--version failed"
+[[ "$(head -n1 <<<"$out")" == "quillox $version" ]] || fail "--version says: $out"
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" --help | grep -q -- '--scale N' || fail "--help lacks the options"
+status=0
+env -u DISPLAY "$game" --no-such-option >/dev/null 2>"$work/unknown.err" || status=$?
+[[ $status == 2 ]] || fail "an unknown option ended with $status, not 2"
+grep -q '^Usage: quillox' "$work/unknown.err" || fail "an unknown option printed no usage on stderr"
+
+# The unpacked game opens its window with the 48-pixel icon for the desktop's task bar.
+start_x
+start_game installed "$work/config"
+icon=$(xprop -id "$window" _NET_WM_ICON | head -c 200)
+[[ "$icon" == *"Icon (48 x 48)"* ]] || fail "the window has no 48 px icon: $icon"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+
+rm -rf "$work"
+echo "Package test passed: $(basename "$deb")."
