@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "platform/common/file_settings_storage.h"
-#include "platform/fonts/fontconfig_text_rasterizer.h"
 #include "platform/headless/sim_script.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +12,6 @@ int main(int argc, char** argv) {
     quillox::PrintSimHelp(std::cout);
     return 0;
   }
-  quillox::FontconfigTextRasterizer fonts;
   quillox::FileSettingsStorage storage(quillox::DefaultConfigFolder());
   try {
     if (argc > 1) {
@@ -22,9 +20,9 @@ int main(int argc, char** argv) {
         std::cerr << "quillox-sim: cannot read " << argv[1] << "\n";
         return quillox::kScriptBad;
       }
-      return quillox::RunSimScript(script, std::cout, std::cerr, fonts, storage);
+      return quillox::RunSimScript(script, std::cout, std::cerr, storage);
     }
-    return quillox::RunSimScript(std::cin, std::cout, std::cerr, fonts, storage);
+    return quillox::RunSimScript(std::cin, std::cout, std::cerr, storage);
   } catch (const std::exception& error) {
     std::cerr << "quillox-sim: " << error.what() << "\n";
     return 1;

@@ -2,8 +2,8 @@
 #include <exception>
 
 #include "app/game.h"
+#include "platform/common/built_in_font_list.h"
 #include "platform/common/file_settings_storage.h"
-#include "platform/fonts/fontconfig_text_rasterizer.h"
 #include "platform/sdl/error_box.h"
 #include "platform/sdl/message_loop.h"
 #include "platform/sdl/sdl_clock.h"
@@ -20,7 +20,7 @@ int RunGame(const char* firstArgument) {
   quillox::SdlWindowSlot window;
   quillox::SdlClock clock;
   quillox::SdlScreen screen(window);
-  quillox::FontconfigTextRasterizer fonts;
+  quillox::BuiltInFontList fonts;
   quillox::SdlSound sound;
   quillox::SdlInput input(window);
   quillox::SdlDesktop desktop(window);
