@@ -4,8 +4,7 @@
 
 namespace quillox {
 
-Display::Display(ScreenDevice& device, TextRasterizer& fonts)
-    : device_(device), canvas_(fonts, surface_, screenPalette) {}
+Display::Display(ScreenDevice& device) : device_(device), canvas_(surface_, screenPalette) {}
 
 void Display::Initialize(bool fullScreen) {
   if (initialized_) Finalize();

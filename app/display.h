@@ -6,7 +6,6 @@
 
 #include "media/canvas.h"
 #include "platform/api/screen_device.h"
-#include "platform/api/text_rasterizer.h"
 
 namespace quillox {
 
@@ -16,7 +15,7 @@ struct DisplayError : std::runtime_error {
 
 class Display {
  public:
-  Display(ScreenDevice& device, TextRasterizer& fonts);
+  explicit Display(ScreenDevice& device);
 
   ColorTable screenPalette{};   // the palette on screen
   ColorTable defaultPalette{};  // the start-up palette

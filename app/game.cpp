@@ -10,7 +10,7 @@ namespace quillox {
 Game::Game(Platform& platform_)
     : platform(platform_),
       frameTimer(platform_.clock),
-      display(platform_.screen, platform_.fonts),
+      display(platform_.screen),
       world(platform_, *this),
       caption_(text::kTitle) {
   display.onSurfacesMade = [this](const ColorTable& palette) {

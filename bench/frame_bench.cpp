@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/game.h"
+#include "platform/common/built_in_font_list.h"
 #include "platform/common/palette_conversion.h"
-#include "platform/fonts/fontconfig_text_rasterizer.h"
 #include "platform/headless/headless_desktop.h"
 #include "platform/headless/memory_settings_storage.h"
 #include "platform/headless/scripted_input.h"
@@ -62,7 +62,7 @@ class ConvertingScreen : public ScreenDevice {
 void BM_WholeFrameOfPlay(benchmark::State& state) {
   VirtualClock clock;
   ConvertingScreen screen;
-  FontconfigTextRasterizer fonts;
+  BuiltInFontList fonts;
   SilentSoundDevice sound(false);
   ScriptedInput input;
   HeadlessDesktop desktop;

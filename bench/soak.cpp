@@ -11,7 +11,6 @@
 #include <string>
 
 #include "platform/api/keys.h"
-#include "platform/fonts/fontconfig_text_rasterizer.h"
 #include "platform/headless/headless_machine.h"
 #include "platform/headless/memory_settings_storage.h"
 
@@ -36,9 +35,8 @@ int main(int argc, char** argv) {
   const double hours = argc > 1 ? std::atof(argv[1]) : 24;
   const uint64_t end = static_cast<uint64_t>(hours * 3600 * 1000);
 
-  FontconfigTextRasterizer fonts;
   MemorySettingsStorage storage;
-  HeadlessMachine machine({.arguments = {"-nofullscreen"}}, fonts, storage);
+  HeadlessMachine machine({.arguments = {"-nofullscreen"}}, storage);
   machine.Start();
   Game& game = machine.Program();
   game.OnKeyUp(kKeySpace);  // past the logo

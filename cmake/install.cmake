@@ -67,9 +67,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUILLOX_MAINTAINER}")
-# The libraries the program links, as dpkg-shlibdeps finds them; the Courier-metric font the game
-# draws its texts in (fonts-urw-base35 carries Nimbus Mono PS) and the sans-serif it centres them
-# by (DejaVu Sans).
+# The libraries the program links, as dpkg-shlibdeps finds them: the game carries its pictures,
+# waves and fonts, so it needs nothing else at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35 | fonts-liberation, fonts-dejavu-core")
 include(CPack)

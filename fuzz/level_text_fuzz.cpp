@@ -9,15 +9,13 @@
 #include "playfield/brick.h"
 #include "playfield/level_loader.h"
 #include "playfield/new_game.h"
-#include "tests/support/fake_fonts.h"
 
 namespace {
 
 quillox::Game& Program() {
-  static quillox::test::FakeFonts fonts;
   static quillox::MemorySettingsStorage storage;
   static quillox::HeadlessMachine* machine = [] {
-    auto* m = new quillox::HeadlessMachine({.arguments = {"-nofullscreen"}}, fonts, storage);
+    auto* m = new quillox::HeadlessMachine({.arguments = {"-nofullscreen"}}, storage);
     m->Start();
     return m;
   }();

@@ -9,7 +9,6 @@
 
 #include "platform/headless/memory_settings_storage.h"
 #include "platform/headless/sim_script.h"
-#include "tests/support/fake_fonts.h"
 
 namespace {
 
@@ -26,13 +25,12 @@ bool Acceptable(const std::string& script) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static quillox::test::FakeFonts fonts;
   const std::string script(reinterpret_cast<const char*>(data), size);
   if (!Acceptable(script)) return 0;
   quillox::MemorySettingsStorage storage;
   std::istringstream in(script);
   std::ostringstream out, err;
-  const int status = quillox::RunSimScript(in, out, err, fonts, storage);
+  const int status = quillox::RunSimScript(in, out, err, storage);
   if (status != quillox::kScriptDone && status != quillox::kScriptBad &&
       status != quillox::kScriptRunTooLong) {
     std::abort();

@@ -1,13 +1,12 @@
 #pragma once
 // Text on the back surface: a brush (solid or clear, with a colour) and a font colour that keep
 // their settings from one text to the next and from frame to frame. The font is always the
-// game's bold fixed-width one.
+// game's bold fixed-width one (media/canvas_font.h).
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/api/color.h"
-#include "platform/api/text_rasterizer.h"
 
 namespace quillox {
 
@@ -23,15 +22,16 @@ struct DrawnText {
 
 class Canvas {
  public:
-  Canvas(TextRasterizer& fonts, ScreenPixels& surface, const ColorTable& palette)
-      : fonts_(fonts), surface_(surface), palette_(palette) {}
+  Canvas(ScreenPixels& surface, const ColorTable& palette) : surface_(surface), palette_(palette) {}
 
   BrushStyle brushStyle = BrushStyle::kSolid;
   Rgb brushColor{255, 255, 255};
   Rgb fontColor{0, 0, 0};
 
-  // Draws `text` (UTF-8) with its top-left corner at (x, y): with a solid brush, the box behind
-  // the letters first; colours become the nearest entries of the palette in force.
+  // Draws `text` (UTF-8) with its top-left corner at (x, y), one 6 × 13 cell a letter, so that
+  // every text of the font has the same height and baseline. A solid brush fills the cells behind
+  // the letters; a clear one leaves them as they were. Colours become the nearest entries of the
+  // palette in force.
   void DrawText(int x, int y, std::string_view text);
   // Draws `text` centred on the picture's width, as CenterX places it.
   void DrawCentred(int y, std::string_view text) { DrawText(CenterX(text), y, text); }
@@ -45,7 +45,6 @@ class Canvas {
   void BeginFrame() { drawn_.clear(); }
 
  private:
-  TextRasterizer& fonts_;
   ScreenPixels& surface_;
   const ColorTable& palette_;
   std::vector<DrawnText> drawn_;

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts/fontconfig_text_rasterizer.h"
 #include "platform/headless/memory_settings_storage.h"
 #include "platform/headless/sim_script.h"
 #include "tests/support/json.h"
@@ -82,11 +81,6 @@ std::vector<fs::path> ScenarioFiles() {
   return files;
 }
 
-TextRasterizer& SharedFonts() {
-  static FontconfigTextRasterizer fonts;
-  return fonts;
-}
-
 bool Compare(const Json& actual, const std::string& op, const Json& expected) {
   if (op == "=") return actual == expected;
   if (op == "!=") return !(actual == expected);
@@ -115,7 +109,7 @@ TEST_P(ScenarioTest, PrintsWhatItExpects) {
 
   std::istringstream in(scenario.script);
   std::ostringstream out, err;
-  const int status = RunSimScript(in, out, err, SharedFonts(), settingsFile);
+  const int status = RunSimScript(in, out, err, settingsFile);
   EXPECT_EQ(status, scenario.exitStatus) << err.str();
 
   std::vector<Json> dumps;

@@ -9,7 +9,6 @@
 #include "platform/headless/json_writer.h"
 #include "platform/headless/memory_settings_storage.h"
 #include "platform/headless/sim_script.h"
-#include "tests/support/fake_fonts.h"
 #include "tests/support/game_fixture.h"
 
 namespace quillox {
@@ -21,10 +20,9 @@ struct ScriptRun {
 };
 
 ScriptRun RunScript(const std::string& script, MemorySettingsStorage storage = {}) {
-  test::FakeFonts fonts;
   std::istringstream in(script);
   std::ostringstream out, err;
-  const int status = RunSimScript(in, out, err, fonts, storage);
+  const int status = RunSimScript(in, out, err, storage);
   return {status, out.str(), err.str()};
 }
 

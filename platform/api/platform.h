@@ -3,18 +3,18 @@
 // headless simulator each fill this in with their own stand-ins.
 #include "platform/api/clock.h"
 #include "platform/api/desktop.h"
+#include "platform/api/font_list.h"
 #include "platform/api/input_device.h"
 #include "platform/api/screen_device.h"
 #include "platform/api/settings_storage.h"
 #include "platform/api/sound_device.h"
-#include "platform/api/text_rasterizer.h"
 
 namespace quillox {
 
 struct Platform {
   Clock& clock;
   ScreenDevice& screen;
-  TextRasterizer& fonts;
+  FontList& fonts;
   SoundDevice& sound;
   InputDevice& input;
   Desktop& desktop;

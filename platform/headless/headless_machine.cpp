@@ -1,36 +1,12 @@
 #include "platform/headless/headless_machine.h"
 
-#include <algorithm>
-
-#include "app/startup_checks.h"
-
 namespace quillox {
-namespace {
 
-TextRasterizer& ChooseFonts(const MachineSetup& setup, TextRasterizer& fonts,
-                            std::unique_ptr<FontsWithoutCourier>& hidden) {
-  if (setup.courierInstalled) return fonts;
-  hidden = std::make_unique<FontsWithoutCourier>(fonts);
-  return *hidden;
-}
-
-}  // namespace
-
-std::vector<std::string> FontsWithoutCourier::FamilyNames() {
-  std::vector<std::string> names = fonts_.FamilyNames();
-  std::erase_if(names, [](const std::string& name) { return HasCourierFamily({name}); });
-  return names;
-}
-
-HeadlessMachine::HeadlessMachine(const MachineSetup& setup, TextRasterizer& fonts,
-                                 SettingsStorage& storage)
-    : setup_(setup), sound_(setup.soundDevice), platform_{clock,
-                                                          screen,
-                                                          ChooseFonts(setup, fonts, hiddenCourier_),
-                                                          sound_,
-                                                          input,
-                                                          desktop,
-                                                          storage} {
+HeadlessMachine::HeadlessMachine(const MachineSetup& setup, SettingsStorage& storage)
+    : setup_(setup),
+      fonts_(setup.courierInstalled),
+      sound_(setup.soundDevice),
+      platform_{clock, screen, fonts_, sound_, input, desktop, storage} {
   desktop.dpi = setup.dpi;
   input.joystick.attached = setup.joystick;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "platform/common/built_in_font_list.h"
 #include "platform/headless/headless_desktop.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/scripted_input.h"
@@ -18,28 +19,15 @@ namespace quillox {
 struct MachineSetup {
   std::vector<std::string> arguments;  // the program's command-line arguments
   int dpi = 96;
-  bool courierInstalled = true;
+  bool courierInstalled = true;  // false: the start-up font check refuses
   bool soundDevice = true;
   bool joystick = true;
 };
 
-// Hides the Courier-metric families of another font list, as on a machine without them.
-class FontsWithoutCourier : public TextRasterizer {
- public:
-  explicit FontsWithoutCourier(TextRasterizer& fonts) : fonts_(fonts) {}
-  std::vector<std::string> FamilyNames() override;
-  const TextMask& CanvasText(std::string_view utf8) override { return fonts_.CanvasText(utf8); }
-  int LabelWidth(std::string_view utf8) override { return fonts_.LabelWidth(utf8); }
-
- private:
-  TextRasterizer& fonts_;
-};
-
 class HeadlessMachine {
  public:
-  // `fonts` draws the texts: the real fonts in the simulator, a stand-in in unit tests.
   // `storage` keeps the settings file.
-  HeadlessMachine(const MachineSetup& setup, TextRasterizer& fonts, SettingsStorage& storage);
+  HeadlessMachine(const MachineSetup& setup, SettingsStorage& storage);
 
   // The program entry: the game is made and started, then becomes the active program.
   void Start();
@@ -66,7 +54,7 @@ class HeadlessMachine {
 
  private:
   MachineSetup setup_;
-  std::unique_ptr<FontsWithoutCourier> hiddenCourier_;
+  BuiltInFontList fonts_;
   SilentSoundDevice sound_;
   Platform platform_;
   std::unique_ptr<Game> game_;

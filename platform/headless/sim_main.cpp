@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "platform/common/file_settings_storage.h"
-#include "platform/fonts/fontconfig_text_rasterizer.h"
 #include "platform/headless/sim_script.h"
 
 namespace {
@@ -69,9 +68,8 @@ int main(int argc, char** argv) {
     }
     RunFolder runFolder;
     quillox::FileSettingsStorage storage(SettingsFolder(runFolder));
-    quillox::FontconfigTextRasterizer fonts;
     std::istream& in = argc > 1 ? static_cast<std::istream&>(script) : std::cin;
-    return quillox::RunSimScript(in, std::cout, std::cerr, fonts, storage);
+    return quillox::RunSimScript(in, std::cout, std::cerr, storage);
   } catch (const std::exception& error) {
     std::cerr << "quillox-sim: " << error.what() << "\n";
     return 1;

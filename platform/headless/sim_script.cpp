@@ -41,7 +41,7 @@ struct CommandShape {
 constexpr CommandShape kCommands[] = {
     {"arg", 1, kAnyNumber, true, "arg TEXT...", "the program's command-line arguments"},
     {"dpi", 1, 0, true, "dpi N", "the desktop's logical resolution (default 96)"},
-    {"nofont", 0, 0, true, "nofont", "no Courier-metric font family installed"},
+    {"nofont", 0, 0, true, "nofont", "no \"courier\" font family installed"},
     {"nosound", 0, 0, true, "nosound", "no sound device"},
     {"nojoystick", 0, 0, true, "nojoystick", "no joystick (default: one, centred)"},
     {"start", 0, 0, true, "start", "the program starts: the game's start-up and the logo"},
@@ -221,8 +221,8 @@ class Condition {
 
 class Simulator {
  public:
-  Simulator(std::ostream& out, std::ostream& err, TextRasterizer& fonts, SettingsStorage& storage)
-      : out_(out), err_(err), fonts_(fonts), storage_(storage) {}
+  Simulator(std::ostream& out, std::ostream& err, SettingsStorage& storage)
+      : out_(out), err_(err), storage_(storage) {}
 
   // Runs one command; returns an exit status to stop with, or nothing to go on.
   std::optional<int> Command(const std::vector<std::string>& w) {
@@ -262,7 +262,7 @@ class Simulator {
     } else if (verb == "nojoystick") {
       setup_.joystick = false;
     } else if (verb == "start") {
-      machine_ = std::make_unique<HeadlessMachine>(setup_, fonts_, storage_);
+      machine_ = std::make_unique<HeadlessMachine>(setup_, storage_);
       machine_->Start();
     }
   }
@@ -348,7 +348,6 @@ class Simulator {
 
   std::ostream& out_;
   std::ostream& err_;
-  TextRasterizer& fonts_;
   SettingsStorage& storage_;
   MachineSetup setup_;
   std::unique_ptr<HeadlessMachine> machine_;
@@ -377,9 +376,8 @@ void PrintSimHelp(std::ostream& out) {
   out << ", or a virtual-key code of two or more digits (08 is Backspace).\n";
 }
 
-int RunSimScript(std::istream& in, std::ostream& out, std::ostream& err, TextRasterizer& fonts,
-                 SettingsStorage& storage) {
-  Simulator simulator(out, err, fonts, storage);
+int RunSimScript(std::istream& in, std::ostream& out, std::ostream& err, SettingsStorage& storage) {
+  Simulator simulator(out, err, storage);
   std::string line;
   for (int number = 1; ReadScriptLine(in, line); ++number) {
     if (line.size() > kLongestScriptLine) {

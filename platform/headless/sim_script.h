@@ -4,7 +4,6 @@
 #include <iosfwd>
 
 #include "platform/api/settings_storage.h"
-#include "platform/api/text_rasterizer.h"
 
 namespace quillox {
 
@@ -18,8 +17,7 @@ inline constexpr std::size_t kLongestScriptLine = 64 * 1024;
 
 // Runs the script read from `in`, printing dumps to `out` and complaints to `err`. The game keeps
 // its settings file in `storage`.
-int RunSimScript(std::istream& in, std::ostream& out, std::ostream& err, TextRasterizer& fonts,
-                 SettingsStorage& storage);
+int RunSimScript(std::istream& in, std::ostream& out, std::ostream& err, SettingsStorage& storage);
 
 // Every command of the script language, for `quillox-sim --help`.
 void PrintSimHelp(std::ostream& out);

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "app/game.h"
+#include "platform/common/built_in_font_list.h"
 #include "platform/common/file_settings_storage.h"
-#include "platform/fonts/fontconfig_text_rasterizer.h"
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/error_box.h"
 #include "platform/sdl/message_loop.h"
@@ -29,7 +29,7 @@ int RunGame(const std::string& firstArgument) {
   quillox::SdlWindowSlot window;
   quillox::SdlClock clock;
   quillox::SdlScreen screen(window);
-  quillox::FontconfigTextRasterizer fonts;
+  quillox::BuiltInFontList fonts;
   quillox::SdlSound sound;
   quillox::SdlInput input(window);
   quillox::SdlDesktop desktop(window);

@@ -6,7 +6,7 @@
 namespace quillox::test {
 
 GameFixture::GameFixture(MachineSetup setup) {
-  machine_ = std::make_unique<HeadlessMachine>(setup, fonts_, storage_);
+  machine_ = std::make_unique<HeadlessMachine>(setup, storage_);
   machine_->Start();
 }
 

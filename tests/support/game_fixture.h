@@ -5,7 +5,6 @@
 
 #include "platform/headless/headless_machine.h"
 #include "platform/headless/memory_settings_storage.h"
-#include "tests/support/fake_fonts.h"
 
 namespace quillox::test {
 
@@ -26,7 +25,6 @@ class GameFixture {
 
  private:
   MemorySettingsStorage storage_;
-  FakeFonts fonts_;
   std::unique_ptr<HeadlessMachine> machine_;
 };
 
