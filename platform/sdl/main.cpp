@@ -8,6 +8,7 @@
 #include "platform/sdl/message_loop.h"
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_desktop.h"
+#include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_screen.h"
 #include "platform/sdl/sdl_session.h"
@@ -18,6 +19,7 @@ namespace {
 int RunGame(const char* firstArgument) {
   quillox::SdlSession session;
   quillox::SdlWindowSlot window;
+  quillox::LoadPadMappings(quillox::DefaultConfigFolder());
   quillox::SdlClock clock;
   quillox::SdlScreen screen(window);
   quillox::FontconfigTextRasterizer fonts;
