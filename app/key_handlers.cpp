@@ -28,6 +28,11 @@ void Game::LeaveWithEsc() {
 void Game::OnKeyDown(uint16_t key) {
   if (ended_) return;
   const ModeFlags& f = world.flags;
+  // A pad spells the name itself; everywhere else it is the keys it stands for.
+  if (IsPadKey(key)) {
+    if (f.nameEntry) return NameEntryPadKeyDown(world, key);
+    key = KeyThePadStandsFor(key);
+  }
   if (f.nameEntry) NameEntryKeyDown(world, key);
   if (MainMenuUp(f)) {
     // A line that opens a screen ends the event, so the new screen does not act on this Enter.
@@ -41,6 +46,10 @@ void Game::OnKeyDown(uint16_t key) {
 void Game::OnKeyUp(uint16_t key) {
   if (ended_) return;
   ModeFlags& f = world.flags;
+  if (IsPadKey(key)) {
+    if (f.nameEntry) return NameEntryPadKeyUp(world, key);
+    key = KeyThePadStandsFor(key);
+  }
   if (f.logoShown) {
     if (IsLetterKey(key)) AddSecretChar(world, std::string(1, static_cast<char>(key)));
     if (key == kKeyEsc || key == kKeyEnter || key == kKeySpace) f.logoShown = false;

@@ -92,6 +92,7 @@ struct ShellState {
   uint8_t helpPage = 0;
   int32_t logoMs = 0;     // milliseconds gathered toward the next logo step
   uint8_t logoSteps = 0;  // logo steps counted so far
+  char nameLetter = ' ';  // the letter a pad has picked under the name entry's cursor
 };
 
 }  // namespace quillox

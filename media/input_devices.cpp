@@ -5,6 +5,15 @@ namespace {
 
 constexpr int kJoystickDeadZone = 150;  // half of the -300..300 travel either side
 
+// The pad's held keys as the keyboard keys they stand for; A also launches the ball as Space.
+void AddPadEquivalents(KeyboardState& keys) {
+  for (int code = 1; code < kKeyCodeCount; ++code) {
+    const auto key = static_cast<uint16_t>(code);
+    if (keys[key] && IsPadKey(key)) keys[KeyThePadStandsFor(key)] = true;
+  }
+  if (keys[kKeyPadA]) keys[kKeySpace] = true;
+}
+
 void SetDirections(InputStateSet& states, int x, int y) {
   if (y < 0) states.set(kStateUp);
   if (y > 0) states.set(kStateDown);
@@ -35,7 +44,10 @@ void InputDevices::Update() {
   }
 
   keys_.fill(false);
-  if (keyboardEnabled && active) device_.ReadKeyboard(keys_);
+  if (keyboardEnabled && active) {
+    device_.ReadKeyboard(keys_);
+    AddPadEquivalents(keys_);
+  }
 
   // The mouse is always read, so that motion made while it is off is not delivered later.
   const MouseReading mouse = device_.ReadMouse();

@@ -33,9 +33,12 @@ class InputDevices {
   // the window is in the background, reads as idle.
   void Update();
   // Whether the key was down at the last update; false for codes outside 1..255 and while the
-  // keyboard is disabled.
+  // keyboard is disabled. A pad's held keys count as the keys they stand for, and its A as Space
+  // too, so the pad plays in keyboard mode.
   bool IsKeyDown(int virtualKey) const;
   const InputStateSet& States() const { return states_; }
+  // A short light pulse of the pad's rumble.
+  void PulsePad() { device_.PulsePad(); }
 
  private:
   InputDevice& device_;

@@ -94,6 +94,9 @@ void Ball::Lose() {
   GameCounters& c = world_.counters;
   --c.ballsInPlay;
   PlaySound(world_, Sound::kBallLost);
+  // The player feels the loss in the hands too, unless the sounds are off (the player asked for
+  // quiet) or the demo plays (nobody holds the pad).
+  if (world_.settings.soundOn && !world_.flags.demoMode) world_.input.PulsePad();
   if (c.ballsInPlay != 0) return;
   world_.flags.ballLaunched = false;
   --c.lives;

@@ -14,6 +14,16 @@ namespace {
 constexpr std::size_t kLongestName = 14;
 constexpr int kNameColumnX = 40;
 constexpr int kPointsColumnX = 240;
+// The order a pad turns through. The space comes last, so that the blank cursor a name entry
+// starts with stands just before A.
+constexpr std::string_view kPadLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
+
+char TurnedLetter(char letter, int step) {
+  const auto count = static_cast<int>(kPadLetters.size());
+  const std::size_t found = kPadLetters.find(letter);
+  const int at = found == std::string_view::npos ? count - 1 : static_cast<int>(found);
+  return kPadLetters[static_cast<std::size_t>((at + step + count) % count)];
+}
 
 }  // namespace
 
@@ -30,6 +40,10 @@ void EditPlayerName(World& world, std::string_view text) {
 }
 
 void NameEntryKeyDown(World& world, uint16_t key) {
+  // A letter the pad had picked but not added gives way to typing.
+  if (key == kKeyBackspace || key == kKeySpace || IsDigitKey(key) || IsLetterKey(key)) {
+    world.shell.nameLetter = ' ';
+  }
   if (key == kKeyBackspace) EditPlayerName(world, "!");
   if (key == kKeySpace) EditPlayerName(world, " ");
   // Letters come from the key codes: always capitals, never with diacritics.
@@ -43,13 +57,45 @@ void FinishNameEntry(World& world) {
   world.flow.ShowMenu();
   world.flags.highScoresShown = true;
   world.flags.nameEntry = false;
+  world.shell.nameLetter = ' ';
+}
+
+void NameEntryPadKeyDown(World& world, uint16_t key) {
+  char& letter = world.shell.nameLetter;
+  switch (key) {
+    case kKeyPadUp:
+      letter = TurnedLetter(letter, 1);
+      break;
+    case kKeyPadDown:
+      letter = TurnedLetter(letter, -1);
+      break;
+    case kKeyPadRight:
+    case kKeyPadA:
+      EditPlayerName(world, std::string(1, letter));
+      letter = ' ';
+      break;
+    case kKeyPadLeft:
+    case kKeyPadB:
+      EditPlayerName(world, "!");
+      letter = ' ';
+      break;
+    default:
+      break;
+  }
+}
+
+void NameEntryPadKeyUp(World& world, uint16_t key) {
+  if (key == kKeyPadStart) FinishNameEntry(world);
 }
 
 void DrawNamePrompt(World& world, Canvas& canvas) {
   UsePlayStyle(canvas);
   canvas.DrawCentred(kListTop, text::kNamePrompt);
-  canvas.DrawCentred(kListTop + kRowPitch,
-                     world.settings.playerName + std::string(text::kNameCursor));
+  // The cursor shows the letter a pad has picked, or the plain cursor while none is.
+  const char letter = world.shell.nameLetter;
+  const std::string cursor =
+      letter == ' ' ? std::string(text::kNameCursor) : std::string(1, letter);
+  canvas.DrawCentred(kListTop + kRowPitch, world.settings.playerName + cursor);
 }
 
 void DrawHighScoreTable(World& world, Canvas& canvas) {

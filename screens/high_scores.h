@@ -20,6 +20,13 @@ void NameEntryKeyDown(World& world, uint16_t key);
 // The release of Enter: the name goes into the table, the table is stored and shown.
 void FinishNameEntry(World& world);
 
+// A pad spells the name arcade style: up and down turn the letter under the cursor through the
+// characters the keyboard can type (A-Z, 0-9, space), right or A adds it, left or B removes the
+// last letter. Other pad keys do nothing here.
+void NameEntryPadKeyDown(World& world, uint16_t key);
+// The release of Start finishes the entry as Enter's does.
+void NameEntryPadKeyUp(World& world, uint16_t key);
+
 void DrawNamePrompt(World& world, Canvas& canvas);
 void DrawHighScoreTable(World& world, Canvas& canvas);
 

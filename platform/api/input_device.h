@@ -24,10 +24,13 @@ class InputDevice {
   virtual ~InputDevice() = default;
   // Whether the game's window is the foreground window; devices read as idle otherwise.
   virtual bool WindowActive() = 0;
-  // The keys held down now, by virtual-key code.
+  // The keys held down now, by virtual-key code; a pad's held buttons and directions among them
+  // as its own codes (kKeyPadA...).
   virtual void ReadKeyboard(KeyboardState& down) = 0;
   virtual MouseReading ReadMouse() = 0;
   virtual JoystickReading ReadJoystick() = 0;
+  // A short light pulse of the pad's rumble, where the pad has one.
+  virtual void PulsePad() = 0;
 };
 
 }  // namespace quillox

@@ -24,6 +24,16 @@ enum VirtualKey : uint16_t {
   kKeyZ = 90,
   kKeyNumpad0 = 96,  // the keypad's digits run 96..105, whatever Num Lock says
   kKeyF1 = 112,      // F1..F12 run 112..123
+  // A game pad's buttons and directions, in Windows' gamepad codes. The stick and the D-pad give
+  // the same four directions.
+  kKeyPadA = 195,  // the south button
+  kKeyPadB = 196,  // the east button
+  kKeyPadUp = 203,
+  kKeyPadDown = 204,
+  kKeyPadLeft = 205,
+  kKeyPadRight = 206,
+  kKeyPadStart = 207,
+  kKeyPadBack = 208,  // also called Select or View
 };
 
 // The key codes are bytes: the polled keyboard holds one entry per code.
@@ -35,6 +45,32 @@ inline bool IsLetterKey(uint16_t key) {
 }
 inline bool IsDigitKey(uint16_t key) {
   return key >= kKey0 && key <= kKey9;
+}
+
+// The keyboard key a pad key stands for outside the name entry, 0 for a key that is no pad key.
+constexpr uint16_t KeyThePadStandsFor(uint16_t padKey) {
+  switch (padKey) {
+    case kKeyPadUp:
+      return kKeyUp;
+    case kKeyPadDown:
+      return kKeyDown;
+    case kKeyPadLeft:
+      return kKeyLeft;
+    case kKeyPadRight:
+      return kKeyRight;
+    case kKeyPadA:
+      return kKeyEnter;
+    case kKeyPadB:
+    case kKeyPadBack:
+      return kKeyEsc;
+    case kKeyPadStart:
+      return kKeyP;
+    default:
+      return 0;
+  }
+}
+inline bool IsPadKey(uint16_t key) {
+  return KeyThePadStandsFor(key) != 0;
 }
 
 }  // namespace quillox

@@ -27,7 +27,18 @@ void HeadlessMachine::Start() {
 
 void HeadlessMachine::Frame(uint32_t ms) {
   clock.Advance(ms);
+  SendPadKeys();
   game_->Idle();
+}
+
+void HeadlessMachine::SendPadKeys() {
+  input.SendPadKeys(clock.Ticks(), [this](uint16_t key, bool down) {
+    if (down) {
+      game_->OnKeyDown(key);
+    } else {
+      game_->OnKeyUp(key);
+    }
+  });
 }
 
 void HeadlessMachine::Activate(bool active) {

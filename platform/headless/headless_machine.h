@@ -35,6 +35,8 @@ class HeadlessMachine {
   void Frame(uint32_t ms);
   // The program gains or loses activation.
   void Activate(bool active);
+  // The game pad's key events due now, as the window's loop sends them before each frame.
+  void SendPadKeys();
 
   // The game running on the machine.
   Game& Program() { return *game_; }

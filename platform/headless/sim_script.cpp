@@ -14,6 +14,7 @@
 
 #include "media/bitmap.h"
 #include "platform/api/keys.h"
+#include "platform/common/pad_state.h"
 #include "platform/headless/headless_machine.h"
 #include "platform/headless/json_writer.h"
 #include "platform/headless/state_dump.h"
@@ -54,6 +55,14 @@ constexpr CommandShape kCommands[] = {
     {"mousebutton", 2, 0, false, "mousebutton N on|off", "mouse button 1..3"},
     {"joystick", 2, 0, false, "joystick X Y", "the stick's position, each -300..300"},
     {"joybutton", 2, 0, false, "joybutton N on|off", "joystick button 1..32"},
+    {"pad", 1, 2, false, "pad plug|unplug",
+     "a game pad is plugged in or pulled out; while in, it is the joystick the game reads and its "
+     "buttons and directions send keys"},
+    {"pad", 3, 0, false, "pad button NAME down|up",
+     "a pad button by SDL's name: a b x y back guide start leftstick rightstick leftshoulder "
+     "rightshoulder dpup dpdown dpleft dpright misc1 paddle1..4 touchpad"},
+    {"pad", 3, 0, false, "pad axis NAME VALUE",
+     "a pad axis (leftx lefty rightx righty lefttrigger righttrigger), -32768..32767"},
     {"activate", 1, 0, false, "activate on|off", "the program gains or loses activation"},
     {"frame", 1, 1, false, "frame MS [COUNT]", "COUNT timer events, each MS ms after the last"},
     {"run", 2, 1, false, "run MS COND [MAX]",
@@ -294,6 +303,8 @@ class Simulator {
       const int n = ParseNumber<int>(w[1]);
       if (n < 1 || n > 32) throw BadScript{"joystick button out of range: " + w[1]};
       input.joystick.buttons[n - 1] = ParseOnOff(w[2]);
+    } else if (verb == "pad") {
+      Pad(w);
     } else if (verb == "activate") {
       machine_->Activate(ParseOnOff(w[1]));
     } else if (verb == "frame") {
@@ -307,6 +318,37 @@ class Simulator {
       game.Close();
     }
     return std::nullopt;
+  }
+
+  // The pad's new state reaches the game at once, as the window's loop passes it on.
+  void Pad(const std::vector<std::string>& w) {
+    std::optional<PadState>& pad = machine_->input.pad;
+    const std::string& what = w[1];
+    if (w.size() == 2 && (what == "plug" || what == "unplug")) {
+      if (what == "plug" && !pad) pad = PadState{};
+      if (what == "unplug") pad.reset();
+    } else if (w.size() == 4 && (what == "button" || what == "axis")) {
+      if (!pad) throw BadScript{"no pad plugged in"};
+      if (what == "button") {
+        const std::optional<PadButton> button = PadButtonNamed(w[2]);
+        if (!button) throw BadScript{"unknown pad button: " + w[2]};
+        if (w[3] != "down" && w[3] != "up") throw BadScript{"expected down or up: " + w[3]};
+        pad->buttons[*button] = w[3] == "down";
+      } else {
+        const std::optional<PadAxis> axis = PadAxisNamed(w[2]);
+        if (!axis) throw BadScript{"unknown pad axis: " + w[2]};
+        const int value = ParseNumber<int>(w[3]);
+        if (value < -kPadAxisMax - 1 || value > kPadAxisMax) {
+          throw BadScript{"pad axis position out of range: " + w[3]};
+        }
+        pad->axes[*axis] = value;
+      }
+    } else {
+      throw BadScript{
+          "expected pad plug, pad unplug, pad button NAME down|up or pad axis NAME "
+          "VALUE"};
+    }
+    machine_->SendPadKeys();
   }
 
   std::optional<int> Run(const std::vector<std::string>& w) {

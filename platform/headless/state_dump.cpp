@@ -42,7 +42,7 @@ std::string_view DumpClassName(const Sprite& sprite) {
   return "Sprite";
 }
 
-void WriteInput(JsonWriter& json, const InputDevices& input) {
+void WriteInput(JsonWriter& json, const InputDevices& input, int padPulses) {
   static constexpr std::array<const char*, 4> kDirections = {"StateUp", "StateDown", "StateLeft",
                                                              "StateRight"};
   json.Key("input");
@@ -61,6 +61,8 @@ void WriteInput(JsonWriter& json, const InputDevices& input) {
   if (input.mouseEnabled) json.Value("mouse");
   if (input.joystickEnabled) json.Value("joystick");
   json.EndArray();
+  json.Key("padPulses");
+  json.Value(padPulses);
   json.EndObject();
 }
 
@@ -176,7 +178,8 @@ std::string DumpState(HeadlessMachine& machine) {
   json.Value(game.LastLagCount());
   json.EndObject();
 
-  WriteInput(json, game.world.input);
+  WriteInput(json, game.world.input, machine.input.padPulses);
+  machine.input.padPulses = 0;
   WriteSprites(json, game.world.sprites);
   WriteTexts(json, game.display.LastCanvas());
   WriteSounds(json, machine.sounds);

@@ -74,6 +74,7 @@ void VisitShell(const ShellState& s, Visit&& visit) {
   visit("HelpPage", s.helpPage);
   visit("LogoMs", s.logoMs);
   visit("LogoSteps", s.logoSteps);
+  visit("NameLetter", std::string(1, s.nameLetter));
 }
 
 }  // namespace quillox

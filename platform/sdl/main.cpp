@@ -11,6 +11,7 @@
 #include "platform/sdl/message_loop.h"
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_desktop.h"
+#include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_screen.h"
 #include "platform/sdl/sdl_session.h"
@@ -27,6 +28,7 @@ int RunGame(const std::string& firstArgument) {
   quillox::ShutdownDeadline deadline(kLongestTeardown);  // the last to go
   quillox::SdlSession session;
   quillox::SdlWindowSlot window;
+  if (const auto folder = quillox::DefaultConfigFolder()) quillox::LoadPadMappings(*folder);
   quillox::SdlClock clock;
   quillox::SdlScreen screen(window);
   quillox::BuiltInFontList fonts;

@@ -71,6 +71,17 @@ class EventDispatcher {
   bool active_ = false;
 };
 
+// The pad's buttons and directions reach the game as key events, as the keyboard's do.
+void SendPadKeys(Game& game, SdlInput& input) {
+  input.SendPadKeys(SDL_GetTicks(), [&game](uint16_t key, bool down) {
+    if (down) {
+      game.OnKeyDown(key);
+    } else {
+      game.OnKeyUp(key);
+    }
+  });
+}
+
 }  // namespace
 
 void RunMessageLoop(Game& game, SdlInput& input) {
@@ -79,6 +90,7 @@ void RunMessageLoop(Game& game, SdlInput& input) {
   while (!game.Ended()) {
     while (!game.Ended() && SDL_PollEvent(&event))
       dispatcher.Dispatch(event);
+    SendPadKeys(game, input);
     game.Idle();
   }
 }

@@ -1,46 +1,10 @@
 #include "platform/sdl/sdl_input.h"
 
-#include <algorithm>
-
 #include "platform/sdl/virtual_keys.h"
 
 namespace quillox {
 
-namespace {
-
-constexpr int kAxisRange = 300;
-constexpr int kButtons = 32;
-
-// SDL's -32768..32767 as the game's -300..300; the division truncates -32768 to -300 too.
-int ScaleAxis(Sint16 position) {
-  return position * kAxisRange / SDL_JOYSTICK_AXIS_MAX;
-}
-
-int AxisOrCentre(SDL_Joystick* joystick, int axis) {
-  return axis < SDL_JoystickNumAxes(joystick) ? ScaleAxis(SDL_JoystickGetAxis(joystick, axis)) : 0;
-}
-
-}  // namespace
-
-SdlInput::SdlInput(const SdlWindowSlot& slot) : slot_(slot) {
-  if (SDL_NumJoysticks() > 0) JoystickAdded(0);
-}
-
-SdlInput::~SdlInput() {
-  if (joystick_) SDL_JoystickClose(joystick_);
-}
-
-void SdlInput::JoystickAdded(int deviceIndex) {
-  if (!joystick_) joystick_ = SDL_JoystickOpen(deviceIndex);
-}
-
-void SdlInput::JoystickRemoved(SDL_JoystickID instance) {
-  if (!joystick_ || SDL_JoystickInstanceID(joystick_) != instance) return;
-  SDL_JoystickClose(joystick_);
-  joystick_ = nullptr;
-  // SDL already lists the joystick as gone, so the first one listed now is another.
-  if (SDL_NumJoysticks() > 0) JoystickAdded(0);
-}
+SdlInput::SdlInput(const SdlWindowSlot& slot) : slot_(slot) {}
 
 bool SdlInput::WindowActive() {
   return slot_.window && (SDL_GetWindowFlags(slot_.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
@@ -54,6 +18,7 @@ void SdlInput::ReadKeyboard(KeyboardState& down) {
     if (!pressed[scancode]) continue;
     if (const uint16_t key = VirtualKeyOf(static_cast<SDL_Scancode>(scancode))) down[key] = true;
   }
+  padKeys_.MarkHeld(down);
 }
 
 MouseReading SdlInput::ReadMouse() {
@@ -66,16 +31,12 @@ MouseReading SdlInput::ReadMouse() {
 }
 
 JoystickReading SdlInput::ReadJoystick() {
-  JoystickReading reading;
-  if (!joystick_) return reading;
-  reading.attached = true;
-  reading.x = AxisOrCentre(joystick_, 0);
-  reading.y = AxisOrCentre(joystick_, 1);
-  const int buttons = std::min(SDL_JoystickNumButtons(joystick_), kButtons);
-  for (int button = 0; button < buttons; ++button) {
-    reading.buttons[button] = SDL_JoystickGetButton(joystick_, button) != 0;
-  }
-  return reading;
+  return pad_.Reading();
+}
+
+void SdlInput::SendPadKeys(uint32_t nowMs, const PadKeys::KeyEvent& send) {
+  const PadState pad = pad_.State();
+  padKeys_.Update(pad_.Attached() && WindowActive() ? &pad : nullptr, nowMs, send);
 }
 
 }  // namespace quillox

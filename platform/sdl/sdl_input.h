@@ -1,8 +1,10 @@
 #pragma once
-// Keyboard, mouse and the first joystick through SDL, polled once per frame.
+// Keyboard, mouse and the game pad through SDL, polled once per frame.
 #include <SDL.h>
 
 #include "platform/api/input_device.h"
+#include "platform/common/pad_keys.h"
+#include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_window_slot.h"
 
 namespace quillox {
@@ -11,22 +13,25 @@ class SdlInput : public InputDevice {
  public:
   // Opens the first joystick if one is attached.
   explicit SdlInput(const SdlWindowSlot& slot);
-  ~SdlInput() override;
-  SdlInput(const SdlInput&) = delete;
-  SdlInput& operator=(const SdlInput&) = delete;
 
   bool WindowActive() override;
   void ReadKeyboard(KeyboardState& down) override;
   MouseReading ReadMouse() override;
   JoystickReading ReadJoystick() override;
+  void PulsePad() override { pad_.Pulse(); }
+
+  // Sends the pad's key events due at `nowMs`; nothing is held while the window is in the
+  // background, as no key events reach it then.
+  void SendPadKeys(uint32_t nowMs, const PadKeys::KeyEvent& send);
 
   // Follows joysticks being plugged in and pulled out.
-  void JoystickAdded(int deviceIndex);
-  void JoystickRemoved(SDL_JoystickID instance);
+  void JoystickAdded(int deviceIndex) { pad_.Added(deviceIndex); }
+  void JoystickRemoved(SDL_JoystickID instance) { pad_.Removed(instance); }
 
  private:
   const SdlWindowSlot& slot_;
-  SDL_Joystick* joystick_ = nullptr;
+  SdlGamepad pad_;
+  PadKeys padKeys_;
 };
 
 }  // namespace quillox

@@ -8,7 +8,7 @@
 namespace quillox {
 
 SdlSession::SdlSession() {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(SDL_GetError());
   }
   // Finding no display, SDL falls back to drawing where no one sees it; a game left running
