@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -61,6 +62,55 @@ TEST(CanvasFont, LettersAreDistinctAndInked) {
     const Rows& rows = font.Find(c).rows;
     EXPECT_NE(rows, Rows{}) << char(c) << " has no ink";
     EXPECT_TRUE(seen.insert(rows).second) << char(c) << " looks like another letter";
+  }
+}
+
+// The letters and digits a player reads or types, with every Czech letter.
+std::vector<char32_t> LettersAndDigits() {
+  std::vector<char32_t> letters = DecodeUtf8("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
+  for (char32_t c = 'A'; c <= 'Z'; ++c)
+    letters.insert(letters.end(), {c, c + 0x20});
+  for (char32_t c = '0'; c <= '9'; ++c)
+    letters.push_back(c);
+  return letters;
+}
+
+TEST(CanvasFont, NeighbouringLettersNeverTouch) {
+  // Every glyph leaves its last column blank, so two letters side by side keep a pixel apart,
+  // on the highlight as much as on the dark.
+  const CanvasFont& font = CanvasFont::BuiltIn();
+  std::vector<char32_t> all;
+  for (char32_t c = 0x21; c < 0x7F; ++c)
+    all.push_back(c);
+  for (char32_t c = 0xA1; c < 0x180; ++c)
+    all.push_back(c);
+  all.push_back(kReplacementCharacter);
+  for (char32_t c : all) {
+    ASSERT_TRUE(font.Has(c));
+    for (int y = 0; y < kGlyphHeight; ++y)
+      EXPECT_FALSE(font.Find(c).Ink(kGlyphWidth - 1, y)) << "U+" << std::hex << unsigned(c);
+  }
+}
+
+TEST(CanvasFont, EveryLetterAndDigitLooksDifferent) {
+  const CanvasFont& font = CanvasFont::BuiltIn();
+  using Rows = std::array<uint8_t, kGlyphHeight>;
+  std::map<Rows, char32_t> seen;
+  for (char32_t c : LettersAndDigits()) {
+    const auto [other, added] = seen.emplace(font.Find(c).rows, c);
+    EXPECT_TRUE(added) << "U+" << std::hex << unsigned(c) << " looks like U+"
+                       << unsigned(other->second);
+  }
+}
+
+TEST(CanvasFont, AccentsStayApart) {
+  // The marks that tell these letters apart keep their shapes: two dots against a bar, a caron
+  // against an acute, a ring against an acute.
+  const CanvasFont& font = CanvasFont::BuiltIn();
+  for (const char* pair : {"ÄĀ", "ÄÁ", "ČĆ", "ŮÚ", "ůú", "äā", "čć", "ěé", "ŘŔ", "ŠŚ", "ŽŹ"}) {
+    const std::vector<char32_t> letters = DecodeUtf8(pair);
+    ASSERT_EQ(letters.size(), 2u);
+    EXPECT_NE(font.Find(letters[0]).rows, font.Find(letters[1]).rows) << pair;
   }
 }
 
