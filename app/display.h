@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display as the game drives it: a 320 × 200 back surface of palette indexes, the palette
 // on screen and the start-up palette the fades blend from, shown through the platform's screen.

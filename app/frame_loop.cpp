@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame: everything the game does per timer event, in this exact order.
 #include "app/game.h"
 #include "app/overlay_texts.h"

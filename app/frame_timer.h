@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame timer: driven by the message loop's idle passes, it fires once per pass and tells
 // how many milliseconds went by since it last fired.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game: its display, frame timer and world, and the handlers the window's message loop
 // calls. The window and the simulator both drive the game only through these handlers. It is

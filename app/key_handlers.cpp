@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's key handlers. Every key event runs through the screens' blocks in a fixed order,
 // and each block sees the flags as the blocks before it left them.
 #include "app/game.h"

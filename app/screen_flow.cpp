@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen changes the game's shell makes for the screens and rules below it. Screens are not
 // objects: each is a combination of the mode flags, and these set them and make the screen's
 // picture sprite.

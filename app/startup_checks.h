@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two checks of the machine that start-up makes before anything else.
 #include <optional>

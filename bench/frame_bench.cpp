@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one frame of play costs, beside the least any frame must cost: clearing the 320 × 200
 // picture and converting it once through the palette to true colour, as presenting does.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo played on the simulated machine for a long stretch of virtual time, started again
 // from the menu whenever it ends. Prints the live heap (and the resident size) every virtual
 // hour: run in the sanitized build, a crash, a leak or a heap that keeps growing shows here.

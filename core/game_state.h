@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every piece of shared state of the game, in one place, grouped by how long it lives. Sprites
 // never point at one another: what they share goes through these.

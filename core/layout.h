@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where things stand on the 320 × 200 picture, in screen pixels. The rules of play and the
 // screens' texts are laid out against these; the pictures (assets/) are drawn to match them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one random generator: a 32-bit linear congruential sequence, seeded from the
 // platform clock, so a simulator run on its virtual clock draws the same numbers every time.

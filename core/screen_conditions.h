@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which screen is up, read from the mode flags. The key handlers and the text blocks test the
 // flags in slightly different ways (the settings screen takes keys only over the menu, but its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen changes that belong to the game's shell (app/): the fades, the menu, the help pages,
 // a new game, the settings file and the end of the program. The screens and the rules of play

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file as the game uses it: read once at start-up, written whole when the player
 // leaves the settings screen and when a name entry ends, never at exit. Whatever the player

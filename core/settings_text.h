@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of the settings file: a "[Quillox]" line followed by name=value lines in UTF-8, the
 // fourteen values of the settings and the high-score table, with their defaults.

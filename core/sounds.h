@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's sounds by what they mean, and the rules for playing them: nothing plays with the
 // sounds off, and the music is started only when it has not been asked for already.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the game shows, by role, in one place, so that a translation can one day be added
 // without touching a rule. The words of the help pages are a table of their own

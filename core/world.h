@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the rules of play and the screens reach: the shared state, grouped by lifetime, and the
 // parts of the machine they act through. The game object (app/) owns the world and runs it; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a picture file: the reader either refuses them with a reason or gives a picture
 // that writes back and reads again unchanged.
 #include <cstdint>

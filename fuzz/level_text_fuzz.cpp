@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as the level text, any start level, a game or a demo: levels are loaded one after
 // another until the game ends. Loading must never crash or hang.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's test function once on each file named, as the libFuzzer driver does with
 // file arguments: the regression cases of ordinary builds.
 #include <cstdint>

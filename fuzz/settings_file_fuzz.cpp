@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the settings file: reading it must never crash, whatever a hand-edited file holds.
 #include <cstdint>
 #include <string_view>

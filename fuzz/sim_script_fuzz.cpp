@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as a simulator script: it runs, or stops with a complaint and its status, and never
 // crashes the simulator or the game inside it. Scripts that would write files ("shot") or run
 // for long (numbers of five digits or more) are left out.

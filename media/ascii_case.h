@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Letter case of plain ASCII, for the names the game looks up without regard to case (pictures,
 // waves, settings keys, font families). Other bytes, UTF-8 ones included, stay as they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 256-colour picture as the game's picture files hold it.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text on the back surface: a brush (solid or clear, with a colour) and a font colour that keep
 // their settings from one text to the next and from frame to frame. The font is always the

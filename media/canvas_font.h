@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bold fixed-width font every text is drawn in, compiled into the program so that the game
 // looks the same on every machine and needs no font installed (assets/fonts/canvas_font.txt).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data files compiled into the program (levels, pictures, waves), by their path under the
 // source tree, such as "assets/images/micek.bmp".

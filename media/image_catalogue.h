@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seventeen named pictures of the game, in the order that decides the display palette.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard, mouse and joystick, polled once per frame. In keyboard mode the paddle asks
 // IsKeyDown; in mouse and joystick modes it reads States(), which the chosen device fills.

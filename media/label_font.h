@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The widths of letters in the window's own font (a sans-serif of 12-pixel height), in which the
 // design measures a text to centre it. The game never draws in this font; it carries only the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The level text, read line by line by index. A line past the end reads as empty.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three looks of the game's texts. The canvas keeps its brush and font colour from one text
 // to the next, so every block sets the style it needs before its first text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts are UTF-8 inside the program: the fonts look their letters up by code point, the name
 // entry and the settings file count and cut letters.

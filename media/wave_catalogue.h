@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six named waves of the game and their playing rules: effects sound alongside any copies
 // still sounding, the music loops on a channel of its own, Stop silences every copy.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every program of a sanitizer or fuzzing build, and only there.
 //
 // Fontconfig keeps its configuration, and SDL its per-thread error text, for the life of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play field's background: the walls and the dark field the ball plays on.
 #include "sprites/sprite.h"

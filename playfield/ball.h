@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ball: rides on the paddle until launched, then flies diagonally, bounces off the walls and
 // the paddle, and is lost below the paddle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bonuses: one is drawn whenever the score passes the next bonus threshold, it shows over
 // the play field and changes the paddle, the ball or the points, and it ends with the ball that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A brick. It does all the work of a hit itself: it finds the ball in its own collision test,
 // turns it, breaks, scores, and starts the next level when it was the last one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "playfield/game_end.h"
 
 #include "core/sounds.h"

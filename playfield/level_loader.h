@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading levels from the level text: rows of brick characters, each level closed by a
 // "konec_levelu" line, the whole text closed by "konec_hry".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "playfield/new_game.h"
 
 #include "core/sounds.h"

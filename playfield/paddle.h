@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The paddle: moved by the player or the demo, kept between the walls, and gliding to the centre
 // to serve a ball after a new game, a lost ball or a cleared level.

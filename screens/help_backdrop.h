@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture behind the help pages; it removes itself when they close.
 #include "sprites/sprite.h"

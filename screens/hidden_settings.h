@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hidden settings screen: the starting conditions of the following games. It is unlocked
 // by a word typed on the logo and opened with X on the last help page.

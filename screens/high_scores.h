@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five-row high-score table, the name entry that a good score starts, and the table screen.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu: six centred lines under the title picture, one highlighted.
 #include <cstdint>

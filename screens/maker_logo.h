@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The maker's logo, the first screen: it counts the logo's steps and, at the last one, runs the
 // closing sequence that leads to the menu.

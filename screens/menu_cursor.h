@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The highlighted line of a menu-like screen: Up and Down move it and wrap around the ends.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu's title picture behind the main menu and its sub-screens; it removes itself when the
 // menu goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings screen over the menu: control device, game speed and sounds.
 #include <cstdint>

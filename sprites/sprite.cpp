@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sprites/sprite.h"
 
 #include "sprites/sprite_engine.h"

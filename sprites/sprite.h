@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A positioned picture with a per-frame step and, for the ball and the bricks, a reaction to
 // overlapping another sprite. Every sprite lives in the engine that created it.

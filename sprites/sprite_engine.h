@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Holds every sprite: advances them in the order they were made, draws them by depth, and
 // destroys the ones that killed themselves only when asked, so list positions stay valid

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's folders stand in layers, each including only itself and those below it, and none of
 # them reaches the machine except through platform/api: no SDL, no POSIX or C file and process
 # headers, no environment variables. The same code then runs in the window and in the simulator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts the game carries: every letter it can show has a glyph and a width, every text sits in
 // whole cells of one height, and centring measures as the window's font did.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/high_scores.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level loader on texts of its own: the reading rules, and texts that break them ending the
 // game cleanly instead of reading on for ever.
 #include <gtest/gtest.h>

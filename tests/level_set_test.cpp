@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fifty built-in levels, loaded by the game's own loader, against the level table the game
 // was designed with: where each level starts in the text, its rows, and its bricks by kind.
 #include <gtest/gtest.h>

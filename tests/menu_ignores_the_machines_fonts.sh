@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The picture does not depend on the fonts the machine has: the menu drawn with fontconfig pointed
 # at an empty configuration (no fonts at all) is the same, pixel for pixel, as with the machine's.
 #   tests/menu_ignores_the_machines_fonts.sh QUILLOX_SIM

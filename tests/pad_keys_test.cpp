@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pad's buttons and directions as key events: presses, releases, the dead zone, the repeat
 // of a held direction, and a pad that goes away.
 #include "platform/common/pad_keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of play where a ball must stand on an exact pixel: a started game on the simulated
 // machine, with the ball placed by hand and one frame run through the real sprite pass.
 #include <gtest/gtest.h>

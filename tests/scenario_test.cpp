@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenario tests: simulator scripts under tests/scenarios/ with the dump values they must print.
 //
 // In a scenario, besides the simulator's own commands:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quillox-sim as a program: a script that is not a file is refused, and a run without
 # XDG_CONFIG_HOME keeps its settings in a folder of its own, never in the player's ~/.config.
 #   tests/simulator_main_test.sh QUILLOX_SIM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's own robustness: whatever a script or a settings file holds, it answers with
 // an error or valid output, never a crash, a hang or unbounded memory.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six waves the program carries: plain RIFF WAVE files in the formats the game was made with,
 // starting and ending quietly, and the music joining its end to its start.
 #include <gtest/gtest.h>

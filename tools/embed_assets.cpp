@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the game's data files into one C++ source file, so that the program carries its own
 // levels, pictures and waves and cannot be started without them.
 //

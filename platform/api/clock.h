@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The only way the game reads time or waits: the window uses the system clock, the simulator a
 // virtual one that moves only when its script or the game says so.

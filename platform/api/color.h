@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as the game keeps them: palette entries in the four-byte form of a 256-colour bitmap's
 // colour table (blue, green, red, reserved), and plain RGB triples for texts and fades.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard, mouse and joystick as polled once per frame. Keys come as the game's virtual-key
 // codes (platform/api/keys.h), translated at the border.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys as the game knows them: Windows virtual-key codes. The window translates its key
 // events into these at the border, the simulator names them in its scripts, and the game reacts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the game needs from the machine, handed to it at start-up. The window and the
 // headless simulator each fill this in with their own stand-ins.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the 320 × 200 picture goes: a window or the whole screen, shown through a 256-entry
 // palette as an 8-bit display mode would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game keeps its one file between runs: the settings and the high-score table, as
 // text. The window keeps it in the user's configuration folder; tests keep it in memory.

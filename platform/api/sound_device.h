@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound card: waves are loaded once and then played by number, several copies at once.
 #include <cstdint>

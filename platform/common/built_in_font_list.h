@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fonts of a machine that runs this game: the game carries its own canvas font, so the
 // family its start-up check asks for is always there, whatever the desktop has installed.

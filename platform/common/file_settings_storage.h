@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file on disk: Quillox.ini in the game's configuration folder.
 #include <cstddef>

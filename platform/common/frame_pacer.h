@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps pictures from coming faster than the display refreshes. A vsynced present already waits
 // for the refresh; a virtual X server or a driver without vsync returns at once, and the frame

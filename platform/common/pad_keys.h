@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pad's buttons and directions as key events, the way a keyboard sends them: a key-down when a
 // button is pressed or the stick passes the dead zone, a key-up when it is released or returns,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game pad as both machines hold it: SDL's game-controller buttons and axes, by SDL's own
 // numbers and names, so the simulator's scripts name them as SDL's mapping strings do.

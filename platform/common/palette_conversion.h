@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns the game's picture of palette indexes into true-colour pixels, as the video card's
 // palette does in an 8-bit mode. Runs once for every picture shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the 320 × 200 picture lands: scaled up on a full screen, cropped in the small window.
 #include "platform/api/color.h"

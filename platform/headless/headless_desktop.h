@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop of a simulated machine: its resolution, the caption, and error boxes and warnings
 // on standard error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole simulated machine around the game: virtual clock, a screen that keeps what it was
 // shown, silent sound, scripted input and a desktop of chosen resolution.

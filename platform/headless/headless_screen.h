@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A screen that shows nothing but keeps what a real one would show: the last presented picture
 // and the palette on screen. Hidden while the program is inactive in full screen.

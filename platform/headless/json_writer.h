@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small writer of one-line JSON, enough for the simulator's dump.
 #include <array>

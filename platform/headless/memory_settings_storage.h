@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A settings file kept in memory, for tests and scenarios that must not touch a real one.
 #include "platform/api/settings_storage.h"

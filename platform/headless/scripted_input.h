@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard, mouse, joystick and game pad as the simulator's script sets them.
 #include <optional>

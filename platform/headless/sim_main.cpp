@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillox-sim [SCRIPT]: the whole game on a simulated machine, driven by a script.
 #include <stdlib.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulator's script: one command a line, run against a headless machine.
 #include <cstddef>

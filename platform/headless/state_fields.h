@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The named values of the game's state, group by group, as the simulator shows them and as its
 // `run` conditions test them. One list serves both, so they cannot drift apart. The names are

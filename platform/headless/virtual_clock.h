@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Simulated time: starts at 0 and moves only when the script says so or the game waits.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standard error box, titled with the game's name. The text always goes to standard error
 // as well, so it is not lost where no box can be shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillox [OPTION]... [-nofullscreen]: the game on the whole screen, or in a window.
 #include <chrono>
 #include <cstdio>

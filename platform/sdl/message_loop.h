@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message loop of the game's window: every pending event goes to the game's
 // handlers, then the window's idle pass fires the frame timer. It never waits for events; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A peak limiter for the stereo mix: where copies of sounds add up above the ceiling, the whole
 // mix is turned down at once, just enough, and comes back over a fraction of a second; below

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop around the game's window: its logical resolution, the caption, error boxes and the
 // mouse pointer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game pad through SDL: a pad SDL's game-controller layer knows (from its own list, Steam's
 // or the player's mappings, or gamecontroller.txt in the config folder) is read by its mapping;

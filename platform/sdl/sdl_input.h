@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard, mouse and the game pad through SDL, polled once per frame.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display as an SDL window: the whole desktop with the picture scaled up, or the small fixed
 // window with the picture cropped. The 8-bit palette is emulated: every picture is converted to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL's video, joystick and event subsystems for the lifetime of the program. Sound starts on
 // its own, as the game runs without it.

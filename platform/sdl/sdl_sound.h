@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound card through SDL2_mixer. Effects are started on any free mixer channel, and the
 // mixer gets more channels when all are busy, so a sounding copy is never cut short; a looped

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one window, shared by the stand-ins that need it: the screen makes and destroys it,
 // the desktop captions it, the input asks whether it has the focus. The caption is kept here so

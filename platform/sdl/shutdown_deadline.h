@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Once the game has ended, closing the window, the sound device and SDL must not keep the
 // process alive: a sound device that stops answering leaves SDL waiting for it forever (and deaf

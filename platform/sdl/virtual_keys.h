@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL keys as the game knows them: Windows virtual-key codes. Key events and the polled
 // keyboard state go through the same translation, so a key means the same in both.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The logical resolution the desktop asks programs to use: the Xft.dpi resource that desktops
 // set when the user scales fonts.

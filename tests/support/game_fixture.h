@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A started game on a simulated machine, with its settings file in memory, for tests of the rules
 // that go through the real routines.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A new player's first sessions, in the real window on a virtual X server: the secret word on
 # the logo, the hidden settings from the last help page (no spare balls, 1000 points to start
 # with, level 30), a game played out to a name entry, the name in the table, a setting changed,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program played with a game pad alone, on a virtual X server: one of SDL's virtual
 # joysticks (tests/window/virtual_pad_shim.cpp) plugged in after the start and mapped as a game
 # controller only through SDL_GAMECONTROLLERCONFIG, with its buttons in an order of their own so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game pad through SDL's game-controller layer, on SDL's virtual joysticks: a mapped pad read
 // by its mapping, a raw joystick's hat as the D-pad, and the next pad taking over from one pulled
 // out. No device and no display needed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first joystick as the game reads it, on one of SDL's virtual joysticks: no device and no
 // display needed.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the sound card is sent, captured with SDL's disk driver: copies of a sound that add up
 // above full scale are limited, a single sound keeps its level, and a stop does not click.
 #include <SDL.h>

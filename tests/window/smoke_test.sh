@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game in a real window on a virtual X server: the window opens at its fixed size and shows a
 # picture, keys reach it, the window's close command ends it cleanly, and a desktop scaled to
 # 120 dpi stops it at start-up with its error message.

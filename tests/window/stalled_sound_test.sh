@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Closing the window ends the game within a second even when the sound device has stopped
 # answering (SDL's disk driver told to wait a day between two writes).
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game pad for the real program in the window tests: loaded with LD_PRELOAD, it stands between
 // the game and SDL_PollEvent and, before each poll, carries out the lines a test has appended to
 // the file named by QUILLOX_PAD_SCRIPT since the last poll:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the real-window tests: a virtual X server, the game in it, screenshots and waits.
 # Source it after setting `here` (this folder), then call begin_run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the public-domain Misc-Fixed 6x13 regular font (Debian's xfonts-base, as BDF through
 // pcf2bdf) into the game's glyph text, assets/fonts/canvas_font.txt, bold but with the sixth column
 // left blank, so that neighbouring letters never touch:

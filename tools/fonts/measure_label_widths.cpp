@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the window's font, the one the design centres its texts in, through fontconfig's match
 // for "MS Sans Serif" at a 12-pixel height, exactly as the game measured it before it carried its
 // own fonts; and checks that the committed table gives the same widths.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "brick_lettering.h"
 
 #include "bevelled_square.h"

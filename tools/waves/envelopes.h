@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Envelope shapes over time in seconds. Rises and falls follow half a cosine,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesises the game's waves into the directory given, as NAME.wav. Every
 // wave is read back and checked before anything is written; if one fails, no
 // file is touched and the program exits with 1.

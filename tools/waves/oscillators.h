@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where a tone is in its cycle (0..1). Moving it one sample at a time lets the
