@@ -50,6 +50,8 @@ class HeadlessMachine {
 
   // The game running on the machine.
   Game& Program() { return *game_; }
+  // Whether the game has muted the sound device.
+  bool SoundMuted() const { return sound_.muted; }
   // Every Play and Stop of a wave since the record was last emptied.
   struct SoundEvent {
     std::string wave;

@@ -1,5 +1,6 @@
-// quillox [-nofullscreen]: the game on the whole screen, or in a small window.
+// quillox [-nofullscreen]: the game on the whole screen, or in a window.
 #include <exception>
+#include <optional>
 
 #include "app/game.h"
 #include "platform/common/file_settings_storage.h"
@@ -19,7 +20,7 @@ int RunGame(const char* firstArgument) {
   quillox::SdlSession session;
   quillox::SdlWindowSlot window;
   quillox::SdlClock clock;
-  quillox::SdlScreen screen(window);
+  quillox::SdlScreen screen(window, std::nullopt);
   quillox::FontconfigTextRasterizer fonts;
   quillox::SdlSound sound;
   quillox::SdlInput input(window);
@@ -29,7 +30,7 @@ int RunGame(const char* firstArgument) {
 
   quillox::Game game(platform);
   game.Start(firstArgument);
-  quillox::RunMessageLoop(game, input);
+  quillox::RunMessageLoop(game, input, screen);
   return game.ExitStatus();
 }
 

@@ -16,26 +16,34 @@ double NowMs() {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+SDL_Rect DisplayBounds(int display) {
+  SDL_Rect bounds{0, 0, kScreenWidth, kScreenHeight};
+  SDL_GetDisplayBounds(display, &bounds);
+  return bounds;
+}
+
 }  // namespace
+
+SDL_Point SdlScreen::WindowSize(int scale) const {
+  return {kScreenWidth * scale, kScreenHeight * scale};
+}
 
 bool SdlScreen::Open(bool fullScreen, std::string& error) {
   Close();
-  slot_.fullScreen = fullScreen;
-  const Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-  // A full-screen window takes the desktop's size whatever is asked; the window is not
-  // resizable, so its client area stays exactly this size.
-  const int width = fullScreen ? kScreenWidth : kWindowClientWidth;
-  const int height = fullScreen ? kScreenHeight : kWindowClientHeight;
-  if (!fullScreen) {
-    // The window shows the picture one to one: a plain copy into the window's own pixels costs
-    // far less than driving a 3D renderer (which on a desktop without a GPU is itself software)
-    // for a few thousand pixels. Settings made in the environment still win.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  }
-  slot_.window = SDL_CreateWindow(slot_.caption.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, width, height, flags);
+  // A plain copy into the window's own pixels: on a desktop without a GPU driver a 3D renderer is
+  // itself software, and costs far more for the same picture. Settings made in the environment
+  // still win.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
+  SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const SDL_Point size = WindowSize(initialScale_.value_or(WindowScale(usable.w, usable.h)));
+  slot_.window =
+      SDL_CreateWindow(slot_.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (slot_.window) {
+    SDL_SetWindowMinimumSize(slot_.window, kScreenWidth, kScreenHeight);
     renderer_ = SDL_CreateRenderer(slot_.window, -1, SDL_RENDERER_PRESENTVSYNC);
     // Without a vsynced renderer any renderer will do: the presents then pace themselves.
     if (!renderer_) renderer_ = SDL_CreateRenderer(slot_.window, -1, 0);
@@ -49,26 +57,63 @@ bool SdlScreen::Open(bool fullScreen, std::string& error) {
     Close();
     return false;
   }
-  // Game pixels stay sharp squares when the full screen enlarges them.
+  // Game pixels stay sharp squares however far they are enlarged.
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-  // On the whole screen the mouse steers by motion alone and must not stop at the screen's edge;
-  // a window never keeps the pointer to itself.
-  SDL_SetRelativeMouseMode(fullScreen ? SDL_TRUE : SDL_FALSE);
   refreshPeriodMs_ = RefreshPeriodMs();
   pacer_ = FramePacer(refreshPeriodMs_);
   shown_.fill(0);
   lost_ = false;
+  slot_.fullScreen = false;
+  if (fullScreen) SetFullScreen(true);
   return true;
 }
 
 void SdlScreen::Close() {
-  if (slot_.window) SDL_SetRelativeMouseMode(SDL_FALSE);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (slot_.window) SDL_DestroyWindow(slot_.window);
   texture_ = nullptr;
   renderer_ = nullptr;
   slot_.window = nullptr;
+}
+
+void SdlScreen::SetFullScreen(bool fullScreen) {
+  if (!slot_.window || fullScreen == slot_.fullScreen) return;
+  slot_.fullScreen = fullScreen;
+  SDL_SetWindowFullscreen(slot_.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (fullScreen) {
+    CoverDisplay();
+  } else {
+    // Back to the size it had, or to the size a new window takes.
+    SDL_SetWindowBordered(slot_.window, SDL_TRUE);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(slot_.window, &width, &height);
+    const SDL_Rect bounds = DisplayBounds(SDL_GetWindowDisplayIndex(slot_.window));
+    if (width >= bounds.w && height >= bounds.h) {
+      SDL_Rect usable = bounds;
+      SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(slot_.window), &usable);
+      const SDL_Point size = WindowSize(initialScale_.value_or(WindowScale(usable.w, usable.h)));
+      SDL_SetWindowSize(slot_.window, size.x, size.y);
+      SDL_SetWindowPosition(slot_.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+  }
+  refreshPeriodMs_ = RefreshPeriodMs();
+  pacer_ = FramePacer(refreshPeriodMs_);
+  Redraw();
+}
+
+void SdlScreen::CoverDisplay() {
+  const SDL_Rect bounds = DisplayBounds(SDL_GetWindowDisplayIndex(slot_.window));
+  int width = 0, height = 0;
+  SDL_GetWindowSize(slot_.window, &width, &height);
+  if (width == bounds.w && height == bounds.h) return;
+  // The window manager that would have enlarged the window is not there: a borderless window the
+  // size of the display, at its corner, is the same picture.
+  SDL_SetWindowFullscreen(slot_.window, 0);
+  SDL_SetWindowBordered(slot_.window, SDL_FALSE);
+  SDL_SetWindowPosition(slot_.window, bounds.x, bounds.y);
+  SDL_SetWindowSize(slot_.window, bounds.w, bounds.h);
+  SDL_RaiseWindow(slot_.window);
 }
 
 double SdlScreen::RefreshPeriodMs() const {
@@ -79,15 +124,15 @@ double SdlScreen::RefreshPeriodMs() const {
   return 1000.0 / (known ? mode.refresh_rate : kUnknownRefreshRate);
 }
 
-bool SdlScreen::FullScreenHidden() const {
+bool SdlScreen::Hidden() const {
   const Uint32 flags = SDL_GetWindowFlags(slot_.window);
   return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0 ||
          (flags & SDL_WINDOW_INPUT_FOCUS) == 0;
 }
 
 SurfaceState SdlScreen::Poll() {
-  // A window stays on the desktop behind other windows; only the whole screen can be lost.
-  if (slot_.window && slot_.fullScreen && FullScreenHidden()) {
+  // In the background the game stands still, in a window as on the whole screen.
+  if (slot_.window && Hidden()) {
     lost_ = true;
     // The game skips its frames while the screen is lost; this wait keeps it from spinning.
     SDL_Delay(static_cast<Uint32>(std::lround(refreshPeriodMs_)));
@@ -103,28 +148,33 @@ SurfaceState SdlScreen::Poll() {
 void SdlScreen::Present(const ScreenPixels& pixels, const ColorTable& palette) {
   if (!renderer_) return;
   shown_ = pixels;
-  Show(palette);
+  palette_ = palette;
+  Show();
   WaitForRefresh();
 }
 
 void SdlScreen::LoadPalette(const ColorTable& palette, bool waitVBlank) {
   if (!renderer_) return;
   // A palette load changes the colours of what is on screen at once.
-  Show(palette);
+  palette_ = palette;
+  Show();
   if (waitVBlank) WaitForRefresh();
 }
 
-void SdlScreen::Show(const ColorTable& palette) {
-  ConvertThroughPalette(shown_, palette, argb_.data());
+void SdlScreen::Redraw() {
+  if (renderer_) Show();
+}
+
+void SdlScreen::Show() {
+  ConvertThroughPalette(shown_, palette_, argb_.data());
   SDL_UpdateTexture(texture_, nullptr, argb_.data(), kScreenWidth * sizeof(uint32_t));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
-  PictureRect picture = kWindowPicture;
-  if (slot_.fullScreen) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    picture = FullScreenPicture(width, height);
-  }
+  // In real pixels: on a desktop scaled for a dense screen the window has more of them than its
+  // size says.
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const PictureRect picture = PictureIn(width, height);
   const SDL_Rect target{picture.x, picture.y, picture.width, picture.height};
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);

@@ -63,7 +63,10 @@ int SdlSound::FreeChannel() {
 }
 
 void SdlSound::PlayOnce(int handle) {
-  if (Mix_Chunk* chunk = ChunkOf(handle)) Mix_PlayChannel(FreeChannel(), chunk, 0);
+  Mix_Chunk* chunk = ChunkOf(handle);
+  if (!chunk) return;
+  const int channel = Mix_PlayChannel(FreeChannel(), chunk, 0);
+  if (muted_ && channel >= 0) Mix_Pause(channel);
 }
 
 void SdlSound::PlayLooped(int handle) {
@@ -75,6 +78,7 @@ void SdlSound::PlayLooped(int handle) {
   }
   // Starting a channel that sounds replaces what it plays: the loop restarts from its beginning.
   Mix_PlayChannel(loop->second, chunk, -1);
+  if (muted_) Mix_Pause(loop->second);
 }
 
 void SdlSound::Stop(int handle) {
@@ -83,6 +87,17 @@ void SdlSound::Stop(int handle) {
   const int channels = Mix_AllocateChannels(-1);
   for (int channel = 0; channel < channels; ++channel) {
     if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
+  }
+}
+
+// Paused rather than silenced: the music goes on from where it was, not from its beginning.
+void SdlSound::SetMuted(bool muted) {
+  muted_ = muted;
+  if (!open_) return;
+  if (muted) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
   }
 }
 

@@ -24,6 +24,7 @@ class SdlSound : public SoundDevice {
   void PlayOnce(int handle) override;
   void PlayLooped(int handle) override;
   void Stop(int handle) override;
+  void SetMuted(bool muted) override;
 
  private:
   Mix_Chunk* ChunkOf(int handle) const;
@@ -32,6 +33,7 @@ class SdlSound : public SoundDevice {
   int FreeChannel();
 
   bool open_ = false;
+  bool muted_ = false;
   std::vector<Mix_Chunk*> chunks_;  // by handle
   std::map<int, int> loopChannelOfHandle_;
 };
