@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_screen.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "platform/common/palette_conversion.h"
 #include "platform/common/picture_placement.h"
@@ -20,6 +21,17 @@ SDL_Rect DisplayBounds(int display) {
   SDL_Rect bounds{0, 0, kScreenWidth, kScreenHeight};
   SDL_GetDisplayBounds(display, &bounds);
   return bounds;
+}
+
+// Whether a window manager frames the window. On X11 it is the window manager that takes a
+// window to the desktop's full-screen mode; without one (a bare X server, a kiosk) the request
+// is lost. A window manager that draws no frame is taken for none: the full screen made by hand
+// works under it as well.
+bool WindowManaged(SDL_Window* window) {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return true;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+  return top > 0 || left > 0 || bottom > 0 || right > 0;
 }
 
 }  // namespace
@@ -59,6 +71,7 @@ bool SdlScreen::Open(bool fullScreen, std::string& error) {
   }
   // Game pixels stay sharp squares however far they are enlarged.
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  managed_ = WindowManaged(slot_.window);
   refreshPeriodMs_ = RefreshPeriodMs();
   pacer_ = FramePacer(refreshPeriodMs_);
   shown_.fill(0);
@@ -80,40 +93,26 @@ void SdlScreen::Close() {
 void SdlScreen::SetFullScreen(bool fullScreen) {
   if (!slot_.window || fullScreen == slot_.fullScreen) return;
   slot_.fullScreen = fullScreen;
-  SDL_SetWindowFullscreen(slot_.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (fullScreen) {
-    CoverDisplay();
-  } else {
-    // Back to the size it had, or to the size a new window takes.
-    SDL_SetWindowBordered(slot_.window, SDL_TRUE);
-    int width = 0, height = 0;
-    SDL_GetWindowSize(slot_.window, &width, &height);
+  if (managed_) {
+    SDL_SetWindowFullscreen(slot_.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  } else if (fullScreen) {
+    // No window manager to ask for the desktop's full-screen mode: a borderless window the size
+    // of the display, at its corner, is the same picture.
+    SDL_GetWindowPosition(slot_.window, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(slot_.window, &windowed_.w, &windowed_.h);
     const SDL_Rect bounds = DisplayBounds(SDL_GetWindowDisplayIndex(slot_.window));
-    if (width >= bounds.w && height >= bounds.h) {
-      SDL_Rect usable = bounds;
-      SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(slot_.window), &usable);
-      const SDL_Point size = WindowSize(initialScale_.value_or(WindowScale(usable.w, usable.h)));
-      SDL_SetWindowSize(slot_.window, size.x, size.y);
-      SDL_SetWindowPosition(slot_.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
+    SDL_SetWindowBordered(slot_.window, SDL_FALSE);
+    SDL_SetWindowPosition(slot_.window, bounds.x, bounds.y);
+    SDL_SetWindowSize(slot_.window, bounds.w, bounds.h);
+    SDL_RaiseWindow(slot_.window);
+  } else {
+    SDL_SetWindowBordered(slot_.window, SDL_TRUE);
+    SDL_SetWindowSize(slot_.window, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(slot_.window, windowed_.x, windowed_.y);
   }
   refreshPeriodMs_ = RefreshPeriodMs();
   pacer_ = FramePacer(refreshPeriodMs_);
   Redraw();
-}
-
-void SdlScreen::CoverDisplay() {
-  const SDL_Rect bounds = DisplayBounds(SDL_GetWindowDisplayIndex(slot_.window));
-  int width = 0, height = 0;
-  SDL_GetWindowSize(slot_.window, &width, &height);
-  if (width == bounds.w && height == bounds.h) return;
-  // The window manager that would have enlarged the window is not there: a borderless window the
-  // size of the display, at its corner, is the same picture.
-  SDL_SetWindowFullscreen(slot_.window, 0);
-  SDL_SetWindowBordered(slot_.window, SDL_FALSE);
-  SDL_SetWindowPosition(slot_.window, bounds.x, bounds.y);
-  SDL_SetWindowSize(slot_.window, bounds.w, bounds.h);
-  SDL_RaiseWindow(slot_.window);
 }
 
 double SdlScreen::RefreshPeriodMs() const {

@@ -43,9 +43,6 @@ class SdlScreen : public ScreenDevice {
   bool Hidden() const;
   // The window's size in desktop units for the whole factor `scale`.
   SDL_Point WindowSize(int scale) const;
-  // Where the desktop's own full-screen mode does not take (no window manager to ask), the window
-  // is placed over the whole display by hand.
-  void CoverDisplay();
   // Draws the kept picture through the kept palette and hands it to the display.
   void Show();
   void WaitForRefresh();
@@ -61,6 +58,8 @@ class SdlScreen : public ScreenDevice {
   double refreshPeriodMs_ = 1000.0 / 60;
   FramePacer pacer_{refreshPeriodMs_};
   bool lost_ = false;
+  bool managed_ = true;  // a window manager takes the window to full screen and back
+  SDL_Rect windowed_{};  // where the window was before a full screen made by hand
 };
 
 }  // namespace quillox
