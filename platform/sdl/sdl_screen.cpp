@@ -5,6 +5,7 @@
 
 #include "platform/common/palette_conversion.h"
 #include "platform/common/picture_placement.h"
+#include "platform/sdl/gl_driver_probe.h"
 
 namespace quillox {
 
@@ -42,11 +43,12 @@ SDL_Point SdlScreen::WindowSize(int scale) const {
 
 bool SdlScreen::Open(bool fullScreen, std::string& error) {
   Close();
-  // A plain copy into the window's own pixels: on a desktop without a GPU driver a 3D renderer is
-  // itself software, and costs far more for the same picture. Settings made in the environment
-  // still win.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Where OpenGL is drawn by the CPU, a plain copy into the window's own pixels; on a real GPU
+  // its accelerated renderer. A renderer chosen in the environment wins.
+  if (!SDL_getenv("SDL_RENDER_DRIVER") && OpenGlIsSoftware()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
 
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
@@ -146,9 +148,13 @@ SurfaceState SdlScreen::Poll() {
 
 void SdlScreen::Present(const ScreenPixels& pixels, const ColorTable& palette) {
   if (!renderer_) return;
-  shown_ = pixels;
-  palette_ = palette;
-  Show();
+  // Menus, help pages, the table and a pause stand still most of the time: a picture already on
+  // screen is not drawn again, and the frame still keeps to the refresh.
+  if (pixels != shown_ || palette != palette_) {
+    shown_ = pixels;
+    palette_ = palette;
+    Show();
+  }
   WaitForRefresh();
 }
 
