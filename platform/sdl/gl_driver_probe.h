@@ -6,8 +6,10 @@
 
 namespace quillox {
 
-// Whether OpenGL here is drawn by the CPU, or missing. Asks a hidden window's OpenGL context
-// for its renderer's name and lets both go again.
-bool OpenGlIsSoftware();
+// Before SDL starts: where OpenGL is drawn by the CPU or missing, asks SDL for its software
+// renderer over the window's own pixels; on a real GPU leaves SDL its accelerated renderer. A
+// renderer chosen in the environment (SDL_RENDER_DRIVER) wins. The question is put to OpenGL in
+// a child process, as its libraries, once loaded, never leave a process's memory.
+void ChooseRendererForTheDesktop();
 
 }  // namespace quillox

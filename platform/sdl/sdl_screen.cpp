@@ -5,7 +5,7 @@
 
 #include "platform/common/palette_conversion.h"
 #include "platform/common/picture_placement.h"
-#include "platform/sdl/gl_driver_probe.h"
+#include "platform/common/picture_scaling.h"
 
 namespace quillox {
 
@@ -43,21 +43,21 @@ SDL_Point SdlScreen::WindowSize(int scale) const {
 
 bool SdlScreen::Open(bool fullScreen, std::string& error) {
   Close();
-  // Where OpenGL is drawn by the CPU, a plain copy into the window's own pixels; on a real GPU
-  // its accelerated renderer. A renderer chosen in the environment wins.
-  if (!SDL_getenv("SDL_RENDER_DRIVER") && OpenGlIsSoftware()) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  }
-
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
   const SDL_Point size = WindowSize(initialScale_.value_or(WindowScale(usable.w, usable.h)));
   slot_.window =
       SDL_CreateWindow(slot_.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (slot_.window) {
-    SDL_SetWindowMinimumSize(slot_.window, kScreenWidth, kScreenHeight);
+  if (slot_.window) SDL_SetWindowMinimumSize(slot_.window, kScreenWidth, kScreenHeight);
+  // Where the desktop's OpenGL runs on the CPU (gl_driver_probe.h), the picture goes straight
+  // into the window's own pixels, which must then be 32-bit ones.
+  onSurface_ = slot_.window && !SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE);
+  if (onSurface_) {
+    const SDL_Surface* surface = SDL_GetWindowSurface(slot_.window);
+    onSurface_ = surface && surface->format->BytesPerPixel == sizeof(uint32_t);
+  }
+  if (slot_.window && !onSurface_) {
     renderer_ = SDL_CreateRenderer(slot_.window, -1, SDL_RENDERER_PRESENTVSYNC);
     // Without a vsynced renderer any renderer will do: the presents then pace themselves.
     if (!renderer_) renderer_ = SDL_CreateRenderer(slot_.window, -1, 0);
@@ -66,13 +66,13 @@ bool SdlScreen::Open(bool fullScreen, std::string& error) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                  kScreenWidth, kScreenHeight);
   }
-  if (!texture_) {
+  if (!onSurface_ && !texture_) {
     error = SDL_GetError();
     Close();
     return false;
   }
   // Game pixels stay sharp squares however far they are enlarged.
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   managed_ = WindowManaged(slot_.window);
   refreshPeriodMs_ = RefreshPeriodMs();
   pacer_ = FramePacer(refreshPeriodMs_);
@@ -90,6 +90,7 @@ void SdlScreen::Close() {
   texture_ = nullptr;
   renderer_ = nullptr;
   slot_.window = nullptr;
+  lastSurface_ = nullptr;
 }
 
 void SdlScreen::SetFullScreen(bool fullScreen) {
@@ -147,30 +148,73 @@ SurfaceState SdlScreen::Poll() {
 }
 
 void SdlScreen::Present(const ScreenPixels& pixels, const ColorTable& palette) {
-  if (!renderer_) return;
+  if (!slot_.window) return;
   // Menus, help pages, the table and a pause stand still most of the time: a picture already on
   // screen is not drawn again, and the frame still keeps to the refresh.
   if (pixels != shown_ || palette != palette_) {
+    const bool newColors = palette != palette_;
     shown_ = pixels;
     palette_ = palette;
-    Show();
+    Show(newColors);
   }
   WaitForRefresh();
 }
 
 void SdlScreen::LoadPalette(const ColorTable& palette, bool waitVBlank) {
-  if (!renderer_) return;
+  if (!slot_.window) return;
   // A palette load changes the colours of what is on screen at once.
   palette_ = palette;
-  Show();
+  Show(true);
   if (waitVBlank) WaitForRefresh();
 }
 
 void SdlScreen::Redraw() {
-  if (renderer_) Show();
+  if (slot_.window) Show(true);
 }
 
-void SdlScreen::Show() {
+void SdlScreen::Show(bool whole) {
+  if (onSurface_) {
+    ShowOnSurface(whole);
+  } else {
+    ShowThroughRenderer();
+  }
+}
+
+void SdlScreen::ShowOnSurface(bool whole) {
+  SDL_Surface* surface = SDL_GetWindowSurface(slot_.window);
+  if (!surface) return;
+  const PictureRect picture = PictureIn(surface->w, surface->h);
+  const int factor = picture.width / kScreenWidth;
+  // Only a display smaller than the picture itself has no whole factor; there is none such.
+  if (factor < 1) return;
+  const ScaledTarget target{static_cast<uint32_t*>(surface->pixels) +
+                                picture.y * (surface->pitch / sizeof(uint32_t)) + picture.x,
+                            static_cast<int>(surface->pitch / sizeof(uint32_t)), factor};
+  // A new surface (after a resize) holds nothing of the picture yet.
+  if (whole || surface != lastSurface_) {
+    for (std::size_t i = 0; i < colors_.size(); ++i) {
+      colors_[i] =
+          SDL_MapRGB(surface->format, palette_[i].red, palette_[i].green, palette_[i].blue);
+    }
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    ScaleRows(shown_, colors_, {0, kScreenHeight}, target);
+    SDL_UpdateWindowSurface(slot_.window);
+  } else {
+    std::vector<SDL_Rect> changed;
+    for (const RowSpan rows : ChangedRows(pictureOnSurface_, shown_)) {
+      ScaleRows(shown_, colors_, rows, target);
+      changed.push_back({picture.x, picture.y + rows.first * factor, picture.width,
+                         (rows.end - rows.first) * factor});
+    }
+    if (!changed.empty()) {
+      SDL_UpdateWindowSurfaceRects(slot_.window, changed.data(), static_cast<int>(changed.size()));
+    }
+  }
+  lastSurface_ = surface;
+  pictureOnSurface_ = shown_;
+}
+
+void SdlScreen::ShowThroughRenderer() {
   ConvertThroughPalette(shown_, palette_, argb_.data());
   SDL_UpdateTexture(texture_, nullptr, argb_.data(), kScreenWidth * sizeof(uint32_t));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);

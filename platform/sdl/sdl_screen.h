@@ -3,6 +3,7 @@
 // the largest whole factor that fits and centred on black either way. The 8-bit palette is
 // emulated: every picture is converted to true colour through it, and the last picture and palette
 // are kept, so a palette change, a resize or an uncovered window can show them again.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -43,8 +44,11 @@ class SdlScreen : public ScreenDevice {
   bool Hidden() const;
   // The window's size in desktop units for the whole factor `scale`.
   SDL_Point WindowSize(int scale) const;
-  // Draws the kept picture through the kept palette and hands it to the display.
-  void Show();
+  // Draws the kept picture through the kept palette and hands it to the display: all of it, or
+  // (straight into the window's pixels) only the rows that changed since the last time.
+  void Show(bool whole);
+  void ShowOnSurface(bool whole);
+  void ShowThroughRenderer();
   void WaitForRefresh();
   double RefreshPeriodMs() const;
 
@@ -54,6 +58,11 @@ class SdlScreen : public ScreenDevice {
   SDL_Texture* texture_ = nullptr;
   ScreenPixels shown_{};
   ColorTable palette_{};
+  // Straight into the window's pixels: the picture and colours last drawn there, and where.
+  bool onSurface_ = false;
+  ScreenPixels pictureOnSurface_{};
+  std::array<uint32_t, 256> colors_{};
+  const SDL_Surface* lastSurface_ = nullptr;
   std::vector<uint32_t> argb_ = std::vector<uint32_t>(kScreenWidth * kScreenHeight);
   double refreshPeriodMs_ = 1000.0 / 60;
   FramePacer pacer_{refreshPeriodMs_};
