@@ -22,7 +22,7 @@ constexpr int kExitSoftware = 1;
 // The names Mesa gives its renderers that run on the CPU.
 bool IsSoftwareRenderer(std::string_view name) {
   constexpr std::array<std::string_view, 4> kSoftware = {"llvmpipe", "softpipe", "swrast",
-                                                          "Software Rasterizer"};
+                                                         "Software Rasterizer"};
   for (const std::string_view software : kSoftware) {
     if (name.find(software) != std::string_view::npos) return true;
   }
