@@ -3,6 +3,7 @@
 # opens at four times the picture and shows all of it, the score line included; keys reach it;
 # Alt+Enter and F11 switch to the whole screen and back without reaching the game; a resized
 # window keeps the picture whole and sharp; in the background the game stands still and silent;
+# the window keeps the pointer during mouse play only;
 # a desktop scaled to 192 dpi starts normally; the whole screen is covered even without a window
 # manager; the window's close command ends it cleanly.
 #
@@ -132,6 +133,34 @@ echo "background: $still2"
 close_window
 wait_for_end 5
 [[ "$game_status" == 0 ]] || fail "closing the window ended the game with status $game_status"
+
+# --- Mouse play keeps the pointer in the window ---------------------------------------------------
+# Whether the pointer, sent to the desktop's corner, gets there.
+pointer_free() {
+  xdotool mousemove 10 10
+  sleep 0.3
+  [[ "$(xdotool getmouselocation --shell | grep -E '^[XY]=' | tr '\n' ' ')" == "X=10 Y=10 " ]]
+}
+mkdir -p "$work/mouse-config/Voxmarra"
+printf '[Quillox]\novladani=1\n' >"$work/mouse-config/Voxmarra/Quillox.ini"
+start_game mouse "$work/mouse-config"
+xdotool key Escape
+settled_picture mouse-menu >/dev/null
+pointer_free || fail "the menu keeps the pointer"
+xdotool key Return
+sleep 1.5
+pointer_free && fail "the pointer leaves the window in mouse play"
+xdotool key p
+sleep 0.5
+pointer_free || fail "the pause keeps the pointer"
+xdotool key p
+sleep 0.5
+pointer_free && fail "the pointer leaves the window when play goes on"
+xdotool key Escape
+sleep 1.5
+pointer_free || fail "back on the menu the window keeps the pointer"
+close_window
+wait_for_end 5
 
 # --- The whole screen without a window manager, on a desktop scaled to 192 dpi -----------------
 echo 'Xft.dpi: 192' | xrdb -merge
