@@ -11,7 +11,6 @@ void Display::Initialize(bool fullScreen) {
   if (initialized_) Finalize();
   std::string error;
   if (!device_.Open(fullScreen, error)) throw DisplayError(error);
-  fullScreen_ = fullScreen;
   initialized_ = true;
   lost_ = false;
   surface_.fill(0);

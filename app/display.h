@@ -27,8 +27,8 @@ class Display {
   std::function<void()> onInitialize;
   std::function<void()> onFinalize;
 
-  // Takes the screen (full screen) or keeps the desktop (window), makes the back surface and
-  // loads the palette. Throws DisplayError when the platform refuses.
+  // Takes the screen (full screen) or opens the window, makes the back surface and loads the
+  // palette. Throws DisplayError when the platform refuses.
   void Initialize(bool fullScreen);
   void Finalize();
   bool Initialized() const { return initialized_; }
@@ -37,8 +37,6 @@ class Display {
   bool IsReady();
   // Waits for the vertical blank, then loads the screen palette; nothing before initialisation.
   void UpdatePalette();
-  // Palette fades need the emulated 8-bit full-screen mode.
-  bool CanAnimatePalette() const { return initialized_ && fullScreen_; }
   // The palette index nearest to `color` in the palette on screen; 0 without a back surface.
   uint8_t MatchColor(Rgb color) const;
   void Fill(uint8_t index);
@@ -57,7 +55,6 @@ class Display {
   ScreenPixels surface_{};
   Canvas canvas_;
   bool initialized_ = false;
-  bool fullScreen_ = false;
   bool lost_ = false;
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/fade.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "app/display.h"
@@ -28,23 +27,19 @@ void FadeTo(Display& display, Clock& clock, Rgb target, int32_t milliseconds) {
   const uint8_t fill = display.MatchColor(target);  // against the palette before the fade
   const PaletteEntry targetEntry{target.b, target.g, target.r, 0};
 
+  // The window converts its pictures through the palette as the full screen does, so both fade.
   bool moved = false;
-  // Quirk: a window has no palette to move, so there the fade is a plain wait (docs/quirks.md).
-  if (!display.CanAnimatePalette()) {
-    clock.Sleep(static_cast<uint32_t>(std::max(milliseconds, 0)));
-  } else {
-    const uint32_t start = clock.Ticks();
-    for (;;) {
-      const int64_t elapsed = std::abs(int64_t{static_cast<int32_t>(clock.Ticks() - start)});
-      if (elapsed >= milliseconds) break;
-      const int step = static_cast<int>(static_cast<double>(elapsed) / milliseconds * 255);
-      for (int i = 0; i < 256; ++i) {
-        display.screenPalette[i] = BlendColor(targetEntry, display.defaultPalette[i], step);
-      }
-      // Waits for the vertical blank: at most one palette change per refresh.
-      display.UpdatePalette();
-      moved = true;
+  const uint32_t start = clock.Ticks();
+  for (;;) {
+    const int64_t elapsed = std::abs(int64_t{static_cast<int32_t>(clock.Ticks() - start)});
+    if (elapsed >= milliseconds) break;
+    const int step = static_cast<int>(static_cast<double>(elapsed) / milliseconds * 255);
+    for (int i = 0; i < 256; ++i) {
+      display.screenPalette[i] = BlendColor(targetEntry, display.defaultPalette[i], step);
     }
+    // Waits for the vertical blank: at most one palette change per refresh.
+    display.UpdatePalette();
+    moved = true;
   }
   for (int i = 0; i < 4; ++i) {
     display.Fill(fill);

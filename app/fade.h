@@ -11,8 +11,7 @@ namespace quillox {
 class Display;
 
 // Moves the palette from the start-up palette toward `target` over `milliseconds`, blocking,
-// then leaves the screen filled with the target and the start-up palette back in force. Where
-// the palette cannot move, it is a plain wait before the fill.
+// then leaves the screen filled with the target and the start-up palette back in force.
 void FadeTo(Display& display, Clock& clock, Rgb target, int32_t milliseconds);
 
 // The entry `step`/256 of the way from `base` toward `target`, each byte rounded toward `base`.

@@ -2,14 +2,15 @@
 // The frame: everything the game does per timer event, in this exact order.
 #include "app/game.h"
 #include "app/overlay_texts.h"
+#include "core/screen_conditions.h"
 
 namespace quillox {
 
 void Game::RunFrame(int32_t lagCount) {
   lastLagCount_ = lagCount;
   ++frameCount_;
-  // A hidden full screen skips whole frames: nothing is read, nothing moves, and the time of the
-  // skipped events is not carried over.
+  // A hidden display (the program in the background, a minimised window) skips whole frames:
+  // nothing is read, nothing moves, and the time of the skipped events is not carried over.
   if (!display.IsReady()) return;
   world.input.Update();
   // The sprites do all of the play here; the logo's closing fades run inside this pass too.
@@ -19,6 +20,7 @@ void Game::RunFrame(int32_t lagCount) {
   world.sprites.DrawAll();
   DrawOverlayTexts(world, display.TextCanvas());
   display.Present();
+  platform.desktop.KeepPointer(MouseSteersPlay(world.flags, world.settings.controlDevice));
 }
 
 }  // namespace quillox

@@ -2,6 +2,7 @@
 #include "app/game.h"
 
 #include "app/startup_checks.h"
+#include "core/screen_conditions.h"
 #include "core/sounds.h"
 #include "core/texts.h"
 #include "screens/maker_logo.h"
@@ -68,12 +69,17 @@ void Game::FailStartUp(const std::string& text) {
   Close();
 }
 
+// In the background the frames stand still (the display is not ready), so the caption's pause
+// is a real one; the sounds hold with them and go on where they were.
 void Game::OnActivated() {
   SetCaption(std::string(text::kTitle));
+  platform.sound.SetMuted(false);
 }
 
 void Game::OnDeactivated() {
   SetCaption(std::string(text::kTitle) + std::string(text::kInactiveCaptionSuffix));
+  platform.sound.SetMuted(true);
+  platform.desktop.KeepPointer(false);
 }
 
 void Game::SetCaption(std::string caption) {
@@ -93,6 +99,7 @@ void Game::Close() {
   // The music stops whether it plays or not; nothing is saved.
   world.sounds.Stop(world.sounds.Find(WaveName(Sound::kMusic)));
   world.sprites.Clear();
+  platform.desktop.KeepPointer(false);
 }
 
 }  // namespace quillox

@@ -51,6 +51,12 @@ inline bool ScoreLineShown(const ModeFlags& f) {
   return !f.menuActive && !f.logoShown;
 }
 
+// A game goes on with the player steering by mouse: the window keeps the pointer to itself.
+inline bool MouseSteersPlay(const ModeFlags& f, ControlDevice device) {
+  return device == ControlDevice::kMouse && PlayFieldInView(f) && !f.demoMode && !f.gameOver &&
+         !f.paused && !f.nameEntry;
+}
+
 // Esc leaves play (a game, a demo, a finished game) for the menu with a fade.
 inline bool EscLeavesPlay(const ModeFlags& f) {
   return !f.menuActive && !f.logoShown && !f.nameEntry && !f.helpShown && !f.secretSettingsShown;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/support/game_fixture.h"
 
 namespace quillox {
@@ -49,28 +52,25 @@ Rgb OnScreen(test::GameFixture& game, int x, int y) {
   return s.PaletteOnScreen()[s.Shown()[y * kScreenWidth + x]].ToRgb();
 }
 
-TEST(FadeTo, InFullScreenMovesThePaletteThenPutsItBackOnATargetColouredScreen) {
-  test::GameFixture game(MachineSetup{});  // full screen: the palette can move
-  Game& program = game.game();
-  const uint32_t before = game.machine().clock.Ticks();
-  program.FadeTo({255, 255, 255}, 300);
-  const uint32_t took = game.machine().clock.Ticks() - before;
-  EXPECT_GE(took, 300u);
-  // The last palette pass and the palette put back each wait for a refresh.
-  EXPECT_LE(took, 300u + 2 * (1000 / 70 + 1));
-  EXPECT_EQ(program.display.screenPalette, program.display.defaultPalette);
-  EXPECT_EQ(OnScreen(game, 0, 0), (Rgb{255, 255, 255}));
-  EXPECT_EQ(OnScreen(game, 319, 199), (Rgb{255, 255, 255}));
-}
-
-TEST(FadeTo, InAWindowIsAPlainWait) {
-  test::GameFixture game;  // "-nofullscreen"
-  const ColorTable palette = game.game().display.screenPalette;
-  const uint32_t before = game.machine().clock.Ticks();
-  game.game().FadeTo({0, 0, 0}, 300);
-  EXPECT_EQ(game.machine().clock.Ticks() - before, 300u);
-  EXPECT_EQ(game.machine().screen.PaletteOnScreen(), palette);
-  EXPECT_EQ(OnScreen(game, 160, 100), (Rgb{0, 0, 0}));
+// The window converts its pictures through the palette as the full screen does: both fade alike.
+TEST(FadeTo, MovesThePaletteThenPutsItBackOnATargetColouredScreenInAWindowAsInFullScreen) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{}, std::vector<std::string>{"-nofullscreen"}}) {
+    SCOPED_TRACE(arguments.empty() ? "full screen" : "window");
+    test::GameFixture game(MachineSetup{.arguments = arguments});
+    Game& program = game.game();
+    const uint32_t before = game.machine().clock.Ticks();
+    program.FadeTo({255, 255, 255}, 300);
+    const uint32_t took = game.machine().clock.Ticks() - before;
+    // Only the palette passes' waits for the refresh move the clock: a plain wait of 300 ms
+    // would end on the millisecond.
+    EXPECT_GT(took, 300u);
+    // The last palette pass and the palette put back each wait for a refresh.
+    EXPECT_LE(took, 300u + 2 * (1000 / 70 + 1));
+    EXPECT_EQ(program.display.screenPalette, program.display.defaultPalette);
+    EXPECT_EQ(OnScreen(game, 0, 0), (Rgb{255, 255, 255}));
+    EXPECT_EQ(OnScreen(game, 319, 199), (Rgb{255, 255, 255}));
+  }
 }
 
 TEST(FadeTo, OfNoTimeMakesNoPalettePass) {

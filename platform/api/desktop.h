@@ -8,7 +8,8 @@ namespace quillox {
 class Desktop {
  public:
   virtual ~Desktop() = default;
-  // The desktop's logical resolution in dots per inch (Xft.dpi; 96 when the desktop sets none).
+  // The logical resolution in dots per inch that the game's text is drawn at. The game draws at
+  // fixed pixel sizes, so the real machine always answers 96, whatever the desktop's scaling.
   virtual int LogicalDpi() = 0;
   virtual void SetCaption(const std::string& caption) = 0;
   // An error box with one OK button; returns once it is closed. The text also goes to
@@ -17,6 +18,9 @@ class Desktop {
   // One line for whoever started the program (standard error); the game goes on.
   virtual void Warn(const std::string& text) = 0;
   virtual void HidePointer() = 0;
+  // While kept, the pointer cannot leave the game's window and the mouse reports motion alone, so
+  // steering never stops at the window's edge; released, it comes and goes freely.
+  virtual void KeepPointer(bool keep) = 0;
 };
 
 }  // namespace quillox

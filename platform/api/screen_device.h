@@ -10,15 +10,15 @@ namespace quillox {
 
 enum class SurfaceState {
   kReady,     // the picture can be shown
-  kLost,      // hidden: a full-screen window that is minimised or in the background
+  kLost,      // out of sight or in the background: minimised, or another program is active
   kRestored,  // ready again after being lost; the game converts its pictures anew
 };
 
 class ScreenDevice {
  public:
   virtual ~ScreenDevice() = default;
-  // Takes the whole screen (emulated 320 × 200 × 8) or opens the fixed window. On failure returns
-  // false and says why in `error`.
+  // Takes the whole screen (emulated 320 × 200 × 8) or opens the window. On failure returns false
+  // and says why in `error`.
   virtual bool Open(bool fullScreen, std::string& error) = 0;
   virtual void Close() = 0;
   // Whether the picture can be shown now. While lost, waits about one refresh before answering,

@@ -19,6 +19,9 @@ class SoundDevice {
   virtual void PlayLooped(int handle) = 0;
   // Silences every copy of the wave.
   virtual void Stop(int handle) = 0;
+  // Muted, everything sounding holds where it is, and sounds started meanwhile wait with it;
+  // unmuted, they all go on from there.
+  virtual void SetMuted(bool muted) = 0;
 };
 
 }  // namespace quillox

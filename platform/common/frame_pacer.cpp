@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/common/frame_pacer.h"
 
+#include <cmath>
+
 namespace quillox {
 
 double FramePacer::DelayAfterPicture(double nowMs) {
   // A vsynced present returns at the refresh give or take a little jitter; only pictures clearly
   // early are held back, so a display a hair faster than its reported rate never skips a refresh.
   const double tolerance = period_ / 8;
-  if (!due_ || nowMs >= *due_ - tolerance) {
+  if (!due_) {
     due_ = nowMs + period_;
+    return 0;
+  }
+  if (nowMs >= *due_ - tolerance) {
+    // On time or late: the next picture is due at the next refresh of the same grid. Starting
+    // the grid anew from a late picture would put every later one off the display's rhythm.
+    const double missed = std::floor((nowMs - *due_ + tolerance) / period_);
+    *due_ += (missed + 1) * period_;
     return 0;
   }
   const double delay = *due_ - nowMs;

@@ -13,7 +13,8 @@ class FramePacer {
 
   // A picture has just gone to the display at `nowMs`; returns how many milliseconds to wait
   // before the next one may follow. Pictures that already come at the refresh rate wait nothing,
-  // and a late picture starts the schedule anew rather than letting the next ones catch up.
+  // and after a late picture the next one waits for the next refresh of the same grid rather
+  // than catching up at once or starting a grid of its own.
   double DelayAfterPicture(double nowMs);
 
  private:

@@ -5,7 +5,7 @@
 
 namespace quillox {
 
-PictureRect FullScreenPicture(int width, int height) {
+PictureRect PictureIn(int width, int height) {
   const int factor = std::min(width / kScreenWidth, height / kScreenHeight);
   PictureRect picture;
   if (factor >= 1) {
@@ -18,6 +18,12 @@ PictureRect FullScreenPicture(int width, int height) {
   picture.x = (width - picture.width) / 2;
   picture.y = (height - picture.height) / 2;
   return picture;
+}
+
+int WindowScale(int usableWidth, int usableHeight) {
+  const int factor = std::min((usableWidth - kWindowFrameWidth) / kScreenWidth,
+                              (usableHeight - kWindowFrameHeight) / kScreenHeight);
+  return std::max(factor, 1);
 }
 
 }  // namespace quillox

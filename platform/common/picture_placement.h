@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where the 320 × 200 picture lands: scaled up on a full screen, cropped in the small window.
+// Where the 320 × 200 picture lands in the window or on the whole screen, and how large the
+// window starts.
 #include "platform/api/color.h"
 
 namespace quillox {
@@ -10,20 +11,19 @@ struct PictureRect {
   friend bool operator==(const PictureRect&, const PictureRect&) = default;
 };
 
-// The window's client area: a little smaller than the picture, which is centred on it.
-// Quirk: the crop hides the score line at the top (docs/quirks.md).
-inline constexpr int kWindowClientWidth = 312;
-inline constexpr int kWindowClientHeight = 173;
+// The picture in an area of `width` × `height` pixels (a window's client area or a whole screen):
+// enlarged by the largest whole factor that fits, so every game pixel becomes an equal square; in
+// an area smaller than the picture, the largest size of the same 8:5 proportion. Centred either
+// way, black around it.
+PictureRect PictureIn(int width, int height);
 
-// The picture centred on the window's client area: it starts left of and above the client origin,
-// so its edges fall outside.
-inline constexpr PictureRect kWindowPicture{(kWindowClientWidth - kScreenWidth) / 2,
-                                            (kWindowClientHeight - kScreenHeight) / 2, kScreenWidth,
-                                            kScreenHeight};
+// Room a window manager's frame and title bar take around a window's client area, with some to
+// spare: a window that fills the usable area to its last pixel is a maximised one, not a new one.
+inline constexpr int kWindowFrameWidth = 48;
+inline constexpr int kWindowFrameHeight = 96;
 
-// The picture on a whole screen of `width` × `height` pixels: enlarged by the largest whole factor
-// that fits, so every game pixel becomes an equal square; on a screen smaller than the picture,
-// the largest size of the same 8:5 proportion. Centred either way.
-PictureRect FullScreenPicture(int width, int height);
+// The whole factor a new window shows the picture at: the largest one whose window, frame
+// included, fits the desktop's usable area of `width` × `height`; at least 1.
+int WindowScale(int usableWidth, int usableHeight);
 
 }  // namespace quillox

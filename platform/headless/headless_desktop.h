@@ -17,8 +17,10 @@ class HeadlessDesktop : public Desktop {
   void ShowErrorBox(const std::string& text) override { std::cerr << text << "\n"; }
   void Warn(const std::string& text) override { std::cerr << text << "\n"; }
   void HidePointer() override {}
+  void KeepPointer(bool keep) override { pointerKept = keep; }
 
   int dpi = 96;
+  bool pointerKept = false;
   std::string caption;
 };
 

@@ -41,6 +41,8 @@ class HeadlessMachine {
 
   // The game running on the machine.
   Game& Program() { return *game_; }
+  // Whether the game has muted the sound device.
+  bool SoundMuted() const { return sound_.muted; }
   // Every Play and Stop of a wave since the record was last emptied, at most the last
   // kMostRecordedSounds of them.
   static constexpr std::size_t kMostRecordedSounds = 1 << 16;

@@ -11,7 +11,7 @@ bool HeadlessScreen::Open(bool fullScreen, std::string& /*error*/) {
 }
 
 SurfaceState HeadlessScreen::Poll() {
-  if (fullScreen_ && !active_) {
+  if (!active_) {
     wasLost_ = true;
     return SurfaceState::kLost;
   }

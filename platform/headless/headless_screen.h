@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A screen that shows nothing but keeps what a real one would show: the last presented picture
-// and the palette on screen. Hidden while the program is inactive in full screen.
+// and the palette on screen. Hidden while the program is inactive, in a window as in full screen.
 #include "platform/api/screen_device.h"
 #include "platform/headless/virtual_clock.h"
 
@@ -17,9 +17,11 @@ class HeadlessScreen : public ScreenDevice {
   void Present(const ScreenPixels& pixels, const ColorTable& palette) override;
   void LoadPalette(const ColorTable& palette, bool waitVBlank) override;
 
-  // The program gained or lost activation; a full screen is hidden meanwhile.
+  // The program gained or lost activation; the display is hidden meanwhile.
   void SetActive(bool active) { active_ = active; }
   bool FullScreen() const { return fullScreen_; }
+  // Alt+Enter: the picture moves between the window and the whole screen.
+  void SetFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
   const ScreenPixels& Shown() const { return shown_; }
   const ColorTable& PaletteOnScreen() const { return palette_; }
 

@@ -4,7 +4,8 @@
 
 namespace quillox {
 
-// Sounds are not played, only counted in by the game's own record of Play and Stop.
+// Sounds are not played, only counted in by the game's own record of Play and Stop; whether
+// they would be heard is kept.
 class SilentSoundDevice : public SoundDevice {
  public:
   explicit SilentSoundDevice(bool available) : available_(available) {}
@@ -13,6 +14,9 @@ class SilentSoundDevice : public SoundDevice {
   void PlayOnce(int /*handle*/) override {}
   void PlayLooped(int /*handle*/) override {}
   void Stop(int /*handle*/) override {}
+  void SetMuted(bool muted) override { this->muted = muted; }
+
+  bool muted = false;
 
  private:
   bool available_;

@@ -65,6 +65,8 @@ constexpr CommandShape kCommands[] = {
     {"pad", 3, 0, false, "pad axis NAME VALUE",
      "a pad axis (leftx lefty rightx righty lefttrigger righttrigger), -32768..32767"},
     {"activate", 1, 0, false, "activate on|off", "the program gains or loses activation"},
+    {"fullscreen", 1, 0, false, "fullscreen on|off",
+     "Alt+Enter: the picture moves to the whole screen or into a window"},
     {"frame", 1, 1, false, "frame MS [COUNT]", "COUNT timer events, each MS ms after the last"},
     {"run", 2, 1, false, "run MS COND [MAX]",
      "timer events MS ms apart until COND holds (Flag, !Flag, Name=N, Name<N, Name>N), at most "
@@ -308,6 +310,8 @@ class Simulator {
       Pad(w);
     } else if (verb == "activate") {
       machine_->Activate(ParseOnOff(w[1]));
+    } else if (verb == "fullscreen") {
+      machine_->screen.SetFullScreen(ParseOnOff(w[1]));
     } else if (verb == "frame") {
       const uint32_t ms = ParseNumber<uint32_t>(w[1]);
       const int count = ParseCount(w, 2);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "app/game.h"
 #include "platform/common/built_in_font_list.h"
@@ -25,13 +26,13 @@ namespace {
 // ends within this time.
 constexpr std::chrono::seconds kLongestTeardown{1};
 
-int RunGame(const std::string& firstArgument) {
+int RunGame(const std::string& firstArgument, std::optional<int> scale) {
   quillox::ShutdownDeadline deadline(kLongestTeardown);  // the last to go
   quillox::SdlSession session;
   quillox::SdlWindowSlot window;
   if (const auto folder = quillox::DefaultConfigFolder()) quillox::LoadPadMappings(*folder);
   quillox::SdlClock clock;
-  quillox::SdlScreen screen(window);
+  quillox::SdlScreen screen(window, scale);
   quillox::BuiltInFontList fonts;
   quillox::SdlSound sound;
   quillox::SdlInput input(window);
@@ -41,7 +42,7 @@ int RunGame(const std::string& firstArgument) {
 
   quillox::Game game(platform);
   game.Start(firstArgument);
-  quillox::RunMessageLoop(game, input);
+  quillox::RunMessageLoop(game, input, screen);
   deadline.Arm(game.ExitStatus());
   return game.ExitStatus();
 }
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
       break;
   }
   try {
-    return RunGame(line.GameArgument());
+    return RunGame(line.GameArgument(), line.scale);
   } catch (const std::exception& error) {
     quillox::ShowErrorBox(error.what(), nullptr);
     return 1;

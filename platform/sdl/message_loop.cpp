@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <bitset>
+
 #include "platform/sdl/virtual_keys.h"
 
 namespace quillox {
@@ -11,14 +13,26 @@ namespace {
 
 class EventDispatcher {
  public:
-  EventDispatcher(Game& game, SdlInput& input) : game_(game), input_(input) {}
+  EventDispatcher(Game& game, SdlInput& input, SdlScreen& screen)
+      : game_(game), input_(input), screen_(screen) {}
 
   void Dispatch(const SDL_Event& event) {
     switch (event.type) {
       case SDL_KEYDOWN:
-        if (const uint16_t key = VirtualKeyOf(event.key)) game_.OnKeyDown(key);
+        // The switch between window and full screen belongs to the window, not to the game.
+        if (SwitchesFullScreen(event.key)) {
+          switchKeysDown_.set(event.key.keysym.scancode);
+          if (!event.key.repeat) screen_.SetFullScreen(!screen_.FullScreen());
+        } else if (const uint16_t key = VirtualKeyOf(event.key)) {
+          game_.OnKeyDown(key);
+        }
         break;
       case SDL_KEYUP:
+        // Enter may come up after Alt: it still ends the switch, not a key press of the game's.
+        if (switchKeysDown_.test(event.key.keysym.scancode)) {
+          switchKeysDown_.reset(event.key.keysym.scancode);
+          break;
+        }
         if (const uint16_t key = VirtualKeyOf(event.key)) game_.OnKeyUp(key);
         break;
       case SDL_WINDOWEVENT:
@@ -50,6 +64,12 @@ class EventDispatcher {
       case SDL_WINDOWEVENT_CLOSE:
         game_.Close();
         break;
+      // A resized or uncovered window shows the picture again at once, even while the game
+      // stands still in the background.
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_EXPOSED:
+        screen_.Redraw();
+        break;
       default:
         break;
     }
@@ -69,6 +89,8 @@ class EventDispatcher {
 
   Game& game_;
   SdlInput& input_;
+  SdlScreen& screen_;
+  std::bitset<SDL_NUM_SCANCODES> switchKeysDown_;
   bool active_ = false;
 };
 
@@ -85,8 +107,8 @@ void SendPadKeys(Game& game, SdlInput& input) {
 
 }  // namespace
 
-void RunMessageLoop(Game& game, SdlInput& input) {
-  EventDispatcher dispatcher(game, input);
+void RunMessageLoop(Game& game, SdlInput& input, SdlScreen& screen) {
+  EventDispatcher dispatcher(game, input, screen);
   SDL_Event event;
   while (!game.Ended()) {
     while (!game.Ended() && SDL_PollEvent(&event))

@@ -5,10 +5,11 @@
 // display's refresh paces the frames.
 #include "app/game.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_screen.h"
 
 namespace quillox {
 
 // Runs until the game has ended.
-void RunMessageLoop(Game& game, SdlInput& input);
+void RunMessageLoop(Game& game, SdlInput& input, SdlScreen& screen);
 
 }  // namespace quillox

@@ -6,19 +6,19 @@
 #include <cstdio>
 
 #include "platform/sdl/error_box.h"
-#include "platform/sdl/x_resource_dpi.h"
 
 namespace quillox {
 
 namespace {
 
-// What desktops assume when nobody has scaled the fonts.
-constexpr int kStandardDpi = 96;
+// The resolution the game's text is drawn at: its letters are fixed pixel sizes, and the window
+// enlarges them with the picture, so the desktop's own scaling never matters.
+constexpr int kTextDpi = 96;
 
 }  // namespace
 
 int SdlDesktop::LogicalDpi() {
-  return XftDpi().value_or(kStandardDpi);
+  return kTextDpi;
 }
 
 void SdlDesktop::SetCaption(const std::string& caption) {
@@ -36,6 +36,12 @@ void SdlDesktop::Warn(const std::string& text) {
 
 void SdlDesktop::HidePointer() {
   SDL_ShowCursor(SDL_DISABLE);
+}
+
+void SdlDesktop::KeepPointer(bool keep) {
+  if (keep == pointerKept_) return;
+  pointerKept_ = keep;
+  SDL_SetRelativeMouseMode(keep ? SDL_TRUE : SDL_FALSE);
 }
 
 }  // namespace quillox

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The desktop around the game's window: its logical resolution, the caption, error boxes and the
-// mouse pointer.
+// The desktop around the game's window: the resolution of the game's text, the caption, error
+// boxes and the mouse pointer.
 #include "platform/api/desktop.h"
 #include "platform/sdl/sdl_window_slot.h"
 
@@ -17,9 +17,11 @@ class SdlDesktop : public Desktop {
   void ShowErrorBox(const std::string& text) override;
   void Warn(const std::string& text) override;
   void HidePointer() override;
+  void KeepPointer(bool keep) override;
 
  private:
   SdlWindowSlot& slot_;
+  bool pointerKept_ = false;
 };
 
 }  // namespace quillox

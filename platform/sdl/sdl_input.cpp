@@ -17,6 +17,7 @@ void SdlInput::ReadKeyboard(KeyboardState& down) {
   const Uint8* pressed = SDL_GetKeyboardState(&count);
   for (int scancode = 0; scancode < count; ++scancode) {
     if (!pressed[scancode]) continue;
+    if (SwitchesFullScreen(static_cast<SDL_Scancode>(scancode), SDL_GetModState())) continue;
     if (const uint16_t key = VirtualKeyOf(static_cast<SDL_Scancode>(scancode))) down[key] = true;
   }
   padKeys_.MarkHeld(down);

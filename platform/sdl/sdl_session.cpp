@@ -6,9 +6,12 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/gl_driver_probe.h"
+
 namespace quillox {
 
 SdlSession::SdlSession() {
+  ChooseRendererForTheDesktop();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(SDL_GetError());
   }

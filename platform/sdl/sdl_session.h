@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// SDL's video, joystick and event subsystems for the lifetime of the program. Sound starts on
-// its own, as the game runs without it.
+// SDL's video, joystick and event subsystems for the lifetime of the program, with the renderer
+// chosen for the desktop before they start. Sound starts on its own, as the game runs without it.
 
 namespace quillox {
 

@@ -73,7 +73,10 @@ int SdlSound::FreeChannel() {
 }
 
 void SdlSound::PlayOnce(int handle) {
-  if (Mix_Chunk* chunk = ChunkOf(handle)) Mix_PlayChannel(FreeChannel(), chunk, 0);
+  Mix_Chunk* chunk = ChunkOf(handle);
+  if (!chunk) return;
+  const int channel = Mix_PlayChannel(FreeChannel(), chunk, 0);
+  if (muted_ && channel >= 0) Mix_Pause(channel);
 }
 
 void SdlSound::PlayLooped(int handle) {
@@ -85,6 +88,7 @@ void SdlSound::PlayLooped(int handle) {
   }
   // Starting a channel that sounds replaces what it plays: the loop restarts from its beginning.
   Mix_PlayChannel(loop->second, chunk, -1);
+  if (muted_) Mix_Pause(loop->second);
 }
 
 void SdlSound::Stop(int handle) {
@@ -140,6 +144,17 @@ void SdlSound::FadeOutDone(int /*channel*/, void* fade) {
 void SdlSound::LimitMix(void* limiter, Uint8* stream, int bytes) {
   const std::size_t samples = static_cast<std::size_t>(bytes) / sizeof(float);
   static_cast<MixLimiter*>(limiter)->Process({reinterpret_cast<float*>(stream), samples});
+}
+
+// Paused rather than silenced: the music goes on from where it was, not from its beginning.
+void SdlSound::SetMuted(bool muted) {
+  muted_ = muted;
+  if (!open_) return;
+  if (muted) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
 }
 
 }  // namespace quillox

@@ -33,6 +33,7 @@ class SdlSound : public SoundDevice {
   void PlayOnce(int handle) override;
   void PlayLooped(int handle) override;
   void Stop(int handle) override;
+  void SetMuted(bool muted) override;
 
   // How long a stopped wave takes to fade out.
   static constexpr int kFadeOutMs = 6;
@@ -58,6 +59,7 @@ class SdlSound : public SoundDevice {
   bool open_ = false;
   bool floatMix_ = false;  // the mix is in 32-bit floats: the limiter and the fades can work
   int sampleRate_ = 0;
+  bool muted_ = false;
   std::vector<Mix_Chunk*> chunks_;  // by handle
   std::map<int, int> loopChannelOfHandle_;
   std::vector<std::unique_ptr<FadeOut>> fades_;  // by channel; each stays where it is

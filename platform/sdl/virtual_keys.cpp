@@ -57,4 +57,10 @@ uint16_t VirtualKeyOf(SDL_Scancode scancode) {
   return VirtualKeyFor(scancode, SDL_GetKeyFromScancode(scancode));
 }
 
+bool SwitchesFullScreen(SDL_Scancode scancode, SDL_Keymod modifiers) {
+  if (scancode == SDL_SCANCODE_F11) return true;
+  const bool enter = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER;
+  return enter && (modifiers & KMOD_ALT) != 0;
+}
+
 }  // namespace quillox

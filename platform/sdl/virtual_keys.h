@@ -25,4 +25,10 @@ inline uint16_t VirtualKeyOf(const SDL_KeyboardEvent& event) {
   return VirtualKeyOf(event.keysym.scancode);
 }
 
+// Alt+Enter or F11: the switch between window and full screen. The game never hears these keys.
+bool SwitchesFullScreen(SDL_Scancode scancode, SDL_Keymod modifiers);
+inline bool SwitchesFullScreen(const SDL_KeyboardEvent& event) {
+  return SwitchesFullScreen(event.keysym.scancode, static_cast<SDL_Keymod>(event.keysym.mod));
+}
+
 }  // namespace quillox

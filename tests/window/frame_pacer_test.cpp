@@ -44,12 +44,23 @@ TEST(FramePacer, PicturesAtTheRefreshRateWaitNothing) {
   }
 }
 
-TEST(FramePacer, LatePictureRestartsTheScheduleInsteadOfCatchingUp) {
-  FramePacer pacer(kPeriod);
-  pacer.DelayAfterPicture(0);
-  EXPECT_EQ(pacer.DelayAfterPicture(100), 0);
-  // The next picture is due one refresh after the late one, not at once.
-  EXPECT_NEAR(pacer.DelayAfterPicture(101), kPeriod - 1, 1e-9);
+TEST(FramePacer, AfterALatePictureTheNextWaitsForTheNextRefreshOfTheGrid) {
+  struct Case {
+    double late, next, delay;
+  };
+  for (const Case c : {
+           // Six refreshes late, on the grid: the next one a refresh later, not at once.
+           Case{100, 101, kPeriod - 1},
+           // A little late: the next keeps to the grid instead of a refresh after the late one.
+           Case{20, 21, 2 * kPeriod - 21},
+           // Late by two and a half refreshes.
+           Case{3.5 * kPeriod, 3.5 * kPeriod + 1, 0.5 * kPeriod - 1},
+       }) {
+    FramePacer pacer(kPeriod);
+    pacer.DelayAfterPicture(0);
+    EXPECT_EQ(pacer.DelayAfterPicture(c.late), 0) << c.late;
+    EXPECT_NEAR(pacer.DelayAfterPicture(c.next), c.delay, 1e-9) << c.late;
+  }
 }
 
 }  // namespace

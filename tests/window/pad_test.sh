@@ -44,8 +44,8 @@ push() {
 
 # Whether the "KONEC HRY" box (light blue, screen rows 62..74) is in the picture.
 game_over_shown() {
-  [[ $(convert "$1" -crop 312x13+0+49 +repage -fill black +opaque 'rgb(152,152,224)' \
-    -format '%[fx:maxima]' info:) != 0 ]]
+  [[ $(convert "$1" -sample 320x200 -crop 320x13+0+62 +repage -fill black \
+    +opaque 'rgb(152,152,224)' -format '%[fx:maxima]' info:) != 0 ]]
 }
 
 # A table any score enters, and the fast game, so that a game by pad ends soon in a name entry.

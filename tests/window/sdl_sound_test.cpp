@@ -106,6 +106,21 @@ TEST_F(SdlSoundTest, StopSilencesEveryCopyOfOneWaveOnly) {
   EXPECT_EQ(ChannelsSounding(), 0);
 }
 
+TEST_F(SdlSoundTest, MutedEverythingHoldsIncludingWhatStartsMeanwhileAndGoesOnUnmuted) {
+  sound_->PlayLooped(music_);
+  sound_->PlayOnce(effect_);
+  sound_->SetMuted(true);
+  sound_->PlayOnce(effect_);
+  // Held, not stopped: the loop keeps its place and goes on from there.
+  EXPECT_EQ(ChannelsSounding(), 3);
+  EXPECT_EQ(Mix_Paused(-1), 3);
+  sound_->SetMuted(false);
+  EXPECT_EQ(ChannelsSounding(), 3);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  sound_->PlayLooped(music_);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+}
+
 TEST_F(SdlSoundTest, NotAWaveIsRefused) {
   const std::vector<unsigned char> text{'h', 'u', 'd', 'b', 'a'};
   EXPECT_EQ(sound_->Load(text), -1);

@@ -74,5 +74,27 @@ TEST(VirtualKeys, RepeatedKeyDownIsTheSameKey) {
   EXPECT_EQ(VirtualKeyOf(repeated), 40);
 }
 
+TEST(VirtualKeys, AltEnterAndF11SwitchFullScreenWhateverElseIsHeld) {
+  struct Case {
+    SDL_Scancode key;
+    int modifiers;
+    bool switches;
+  };
+  for (const Case c : {
+           Case{SDL_SCANCODE_F11, KMOD_NONE, true},
+           Case{SDL_SCANCODE_F11, KMOD_LSHIFT, true},
+           Case{SDL_SCANCODE_RETURN, KMOD_LALT, true},
+           Case{SDL_SCANCODE_RETURN, KMOD_RALT | KMOD_NUM, true},
+           Case{SDL_SCANCODE_KP_ENTER, KMOD_LALT, true},
+           Case{SDL_SCANCODE_RETURN, KMOD_NONE, false},  // Enter alone is the game's
+           Case{SDL_SCANCODE_RETURN, KMOD_LCTRL, false},
+           Case{SDL_SCANCODE_F10, KMOD_NONE, false},
+           Case{SDL_SCANCODE_SPACE, KMOD_LALT, false},
+       }) {
+    EXPECT_EQ(SwitchesFullScreen(c.key, static_cast<SDL_Keymod>(c.modifiers)), c.switches)
+        << SDL_GetScancodeName(c.key) << " with modifiers " << c.modifiers;
+  }
+}
+
 }  // namespace
 }  // namespace quillox

@@ -31,13 +31,14 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on a display number no other server holds.
+# Starts Xvfb on a display number no other server holds, a 1920 × 1080 desktop unless
+# `screen_size` says otherwise.
 start_x() {
   local number=90
   while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
   export DISPLAY=":$number"
   # -noreset: a resource merged with xrdb must outlive xrdb, the server's only client then.
-  Xvfb "$DISPLAY" -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb "$DISPLAY" -screen 0 "${screen_size:-1920x1080}x24" -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 50); do
     xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
@@ -46,12 +47,14 @@ start_x() {
   fail "Xvfb did not start on $DISPLAY"
 }
 
-# Starts the game in a window: start_game NAME CONFIG_DIR [VAR=VALUE...]. Sets `window`.
+# Starts the game in a window (on the whole screen when `game_mode` is "full"):
+# start_game NAME CONFIG_DIR [VAR=VALUE...]. Sets `window`.
 start_game() {
-  local name=$1 config=$2
+  local name=$1 config=$2 arguments=(-nofullscreen)
   shift 2
+  [[ "${game_mode:-window}" == full ]] && arguments=()
   env XDG_CONFIG_HOME="$config" SDL_AUDIODRIVER=dummy QUILLOX_NO_MESSAGE_BOX=1 "$@" \
-    "$game" -nofullscreen >"$work/$name.out" 2>"$work/$name.err" &
+    "$game" "${arguments[@]}" >"$work/$name.out" 2>"$work/$name.err" &
   game_pid=$!
   window=$(timeout 10 xdotool search --sync --name Quillox | head -n 1) ||
     fail "no window captioned Quillox appeared ($(cat "$work/$name.err"))"
@@ -75,6 +78,18 @@ wait_for_end() {
 snap() {
   import -window "$window" "$work/$1.png"
   echo "$work/$1.png"
+}
+
+# The window's place and size: sets X, Y, WIDTH and HEIGHT.
+window_geometry() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
+
+# The game's 320 × 200 picture out of a screenshot of a window that shows it at a whole factor
+# with no border around it: one pixel of each enlarged square.
+picture_of() { convert "$1" -sample 320x200 "${1%.png}-picture.png" && echo "${1%.png}-picture.png"; }
+
+# Pure black pixels in an area of an image: black_pixels FILE WxH+X+Y.
+black_pixels() {
+  convert "$1" -crop "$2" +repage -fill white +opaque black -format '%[fx:round((1-mean)*w*h)]' info:
 }
 
 is_black() { [[ $(convert "$1" -format '%[fx:maxima]' info:) == 0 ]]; }
