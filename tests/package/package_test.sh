@@ -85,7 +85,9 @@ grep -q '^Usage: quillox' "$work/unknown.err" || fail "an unknown option printed
 # The unpacked game opens its window with the 48-pixel icon for the desktop's task bar.
 start_x
 start_game installed "$work/config"
-icon=$(xprop -id "$window" _NET_WM_ICON | head -c 200)
+# Through a file: head stopping early must not break xprop's pipe (and the script with it).
+xprop -id "$window" _NET_WM_ICON >"$work/icon.txt"
+icon=$(head -c 200 "$work/icon.txt")
 [[ "$icon" == *"Icon (48 x 48)"* ]] || fail "the window has no 48 px icon: $icon"
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
