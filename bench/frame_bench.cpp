@@ -42,9 +42,11 @@ void BM_FloorClearAndConvert(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorClearAndConvert);
 
-// A screen that does what the window's does with a picture, short of showing it.
+// A screen that does what the window's does with a picture, short of showing it. A palette
+// change waits for the next vertical blank of the simulated clock, as the fades expect.
 class ConvertingScreen : public ScreenDevice {
  public:
+  explicit ConvertingScreen(VirtualClock& clock) : clock_(clock) {}
   bool Open(bool, std::string&) override { return true; }
   void Close() override {}
   SurfaceState Poll() override { return SurfaceState::kReady; }
@@ -52,9 +54,12 @@ class ConvertingScreen : public ScreenDevice {
     ConvertThroughPalette(pixels, palette, argb_.data());
     benchmark::DoNotOptimize(argb_.data());
   }
-  void LoadPalette(const ColorTable&, bool) override {}
+  void LoadPalette(const ColorTable&, bool waitVBlank) override {
+    if (waitVBlank) clock_.AdvanceToNextVBlank();
+  }
 
  private:
+  VirtualClock& clock_;
   std::vector<uint32_t> argb_ = std::vector<uint32_t>(kScreenWidth * kScreenHeight);
 };
 
@@ -62,7 +67,7 @@ class ConvertingScreen : public ScreenDevice {
 // run their whole collision scan each frame, and nothing breaks, so every frame costs the same.
 void BM_WholeFrameOfPlay(benchmark::State& state) {
   VirtualClock clock;
-  ConvertingScreen screen;
+  ConvertingScreen screen(clock);
   BuiltInFontList fonts;
   SilentSoundDevice sound(false);
   ScriptedInput input;
@@ -71,6 +76,7 @@ void BM_WholeFrameOfPlay(benchmark::State& state) {
   Platform platform{clock, screen, fonts, sound, input, desktop, storage};
   Game game(platform);
   game.Start("-nofullscreen");
+  game.OnActivated();  // a program in the background runs no frames
   game.world.hidden.startLevel = 20;
   game.OnKeyUp(kKeySpace);  // the logo ends on the next frame
   for (int i = 0; i < 3; ++i) {
@@ -78,11 +84,14 @@ void BM_WholeFrameOfPlay(benchmark::State& state) {
     game.Idle();
   }
   game.OnKeyDown(kKeyEnter);  // "NOVÁ HRA"
-  while (game.world.counters.ballsInPlay == 0) {
+  for (int i = 0; i < 1000 && game.world.counters.ballsInPlay == 0; ++i) {
     clock.Advance(16);
     game.Idle();
   }
-  if (game.world.counters.bricksLeft != 98) state.SkipWithError("the level did not load");
+  if (game.world.counters.ballsInPlay == 0 || game.world.counters.bricksLeft != 98) {
+    state.SkipWithError("no ball was served on the 98-brick level");
+    return;
+  }
   for (auto _ : state) {
     clock.Advance(16);
     game.Idle();
