@@ -18,29 +18,61 @@ Lead ReadLead(unsigned char byte) {
   return {0, 0, 0};
 }
 
+// The letter `utf8` starts with and its length in bytes; a length of 0 when no well-formed
+// sequence starts there.
+struct Letter {
+  char32_t code;
+  std::size_t length;
+};
+
+Letter FirstLetter(std::string_view utf8) {
+  const Lead lead = ReadLead(static_cast<unsigned char>(utf8[0]));
+  char32_t code = lead.bits;
+  for (int k = 1; k < lead.length; ++k) {
+    const auto next = k < static_cast<int>(utf8.size()) ? static_cast<unsigned char>(utf8[k]) : 0;
+    if ((next & 0xC0) != 0x80) return {0, 0};
+    code = (code << 6) | (next & 0x3Fu);
+  }
+  const bool wellFormed = lead.length > 0 && code >= lead.minimum && code <= 0x10FFFF &&
+                          (code < 0xD800 || code > 0xDFFF);
+  return wellFormed ? Letter{code, static_cast<std::size_t>(lead.length)} : Letter{0, 0};
+}
+
 }  // namespace
 
 std::vector<char32_t> DecodeUtf8(std::string_view utf8) {
   std::vector<char32_t> letters;
   letters.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
-    const Lead lead = ReadLead(static_cast<unsigned char>(utf8[i]));
-    char32_t code = lead.bits;
-    int length = lead.length;
-    for (int k = 1; k < length; ++k) {
-      const auto next = i + k < utf8.size() ? static_cast<unsigned char>(utf8[i + k]) : 0;
-      if ((next & 0xC0) != 0x80) {
-        length = 0;
-        break;
-      }
-      code = (code << 6) | (next & 0x3Fu);
-    }
-    const bool wellFormed =
-        length > 0 && code >= lead.minimum && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-    letters.push_back(wellFormed ? code : kReplacementCharacter);
-    i += wellFormed ? length : 1;
+    const Letter letter = FirstLetter(utf8.substr(i));
+    letters.push_back(letter.length ? letter.code : kReplacementCharacter);
+    i += letter.length ? letter.length : 1;
   }
   return letters;
+}
+
+std::size_t WellFormedLength(std::string_view utf8) {
+  return utf8.empty() ? 0 : FirstLetter(utf8).length;
+}
+
+std::string EncodeUtf8(char32_t c) {
+  std::string s;
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (c >> 18));
+    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return s;
 }
 
 }  // namespace quillox

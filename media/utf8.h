@@ -3,6 +3,7 @@
 // Texts are UTF-8 inside the program: the fonts look their letters up by code point, the name
 // entry and the settings file count and cut letters.
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,13 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 // edited by hand in the settings file) becomes one kReplacementCharacter, and decoding goes on
 // with the next byte.
 std::vector<char32_t> DecodeUtf8(std::string_view utf8);
+
+// The length in bytes of the well-formed sequence `utf8` starts with (1 for ASCII), or 0 when
+// none starts there, by the same rules as DecodeUtf8.
+std::size_t WellFormedLength(std::string_view utf8);
+
+// The UTF-8 bytes of one code point.
+std::string EncodeUtf8(char32_t code);
 
 inline bool IsContinuationByte(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "media/utf8.h"
+
 namespace quillox {
 
 class JsonWriter {
@@ -82,7 +84,7 @@ class JsonWriter {
       const auto c = static_cast<unsigned char>(s[i]);
       if (c >= 0x80) {
         // A name from a hand-edited settings file can hold any bytes; the dump stays valid JSON.
-        const std::size_t length = Utf8SequenceLength(s.substr(i));
+        const std::size_t length = WellFormedLength(s.substr(i));
         out_ += length ? s.substr(i, length) : "\\ufffd";
         i += length ? length : 1;
         continue;
@@ -101,33 +103,6 @@ class JsonWriter {
       ++i;
     }
     out_ += '"';
-  }
-
-  // The length of the well-formed UTF-8 sequence `s` starts with (not overlong, no surrogate,
-  // at most U+10FFFF), or 0 when it starts with none.
-  static std::size_t Utf8SequenceLength(std::string_view s) {
-    const auto byte = [&s](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return 0;
-    }
-    if (s.size() < length || byte(1) < low || byte(1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-      if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-    }
-    return length;
   }
 
   std::string out_;

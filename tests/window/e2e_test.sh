@@ -16,13 +16,6 @@ start_x
 config="$work/config"
 settings_file="$config/Voxmarra/Quillox.ini"
 
-# Whether the "KONEC HRY" box (light blue, screen rows 62..74) is in the picture.
-game_over_shown() {
-  local shot=$1
-  [[ $(convert "$shot" -sample 320x200 -crop 320x13+0+62 +repage -fill black \
-    +opaque 'rgb(152,152,224)' -format '%[fx:maxima]' info:) != 0 ]]
-}
-
 # --- First session ----------------------------------------------------------------------------
 start_game first "$config"
 keys t o v r i s k u space

@@ -42,12 +42,6 @@ push() {
   sleep 0.1
 }
 
-# Whether the "KONEC HRY" box (light blue, screen rows 62..74) is in the picture.
-game_over_shown() {
-  [[ $(convert "$1" -sample 320x200 -crop 320x13+0+62 +repage -fill black \
-    +opaque 'rgb(152,152,224)' -format '%[fx:maxima]' info:) != 0 ]]
-}
-
 # A table any score enters, and the fast game, so that a game by pad ends soon in a name entry.
 mkdir -p "$config/Voxmarra"
 {
@@ -107,9 +101,10 @@ done
 [[ -n "$over" ]] || fail "the game did not end within a minute"
 echo "game over: $over"
 
-# The name entry: B six times takes "ANONYM" away; up once is A, added with A; up twice is B,
-# added with right; Start's release ends the entry.
-for _ in 1 2 3 4 5 6; do tap $b; done
+# The name entry: B ten times takes "ANONYM" away, and whatever a launching tap of A that came
+# after the game had ended added to it; up once is A, added with A; up twice is B, added with
+# right; Start's release ends the entry.
+for _ in $(seq 10); do tap $b; done
 push 1
 tap $a
 push 1

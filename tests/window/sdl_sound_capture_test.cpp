@@ -30,12 +30,12 @@ std::span<const unsigned char> Wave(const std::string& name) {
 // The samples of an 8-bit wave as the mixer sees them, -1..1.
 std::vector<float> WaveSamples(const std::string& name) {
   const auto file = Wave(name);
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wave;
   Uint8* data = nullptr;
   Uint32 bytes = 0;
   SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-  EXPECT_NE(SDL_LoadWAV_RW(stream, 1, &spec, &data, &bytes), nullptr) << name;
-  EXPECT_EQ(spec.format, AUDIO_U8) << name;
+  EXPECT_NE(SDL_LoadWAV_RW(stream, 1, &wave, &data, &bytes), nullptr) << name;
+  EXPECT_EQ(wave.format, AUDIO_U8) << name;
   std::vector<float> samples;
   for (Uint32 i = 0; i < bytes; ++i)
     samples.push_back((static_cast<float>(data[i]) - 128.0f) / 128.0f);

@@ -92,6 +92,13 @@ black_pixels() {
   convert "$1" -crop "$2" +repage -fill white +opaque black -format '%[fx:round((1-mean)*w*h)]' info:
 }
 
+# Whether the "KONEC HRY" box (light blue, screen rows 62..74) is in a screenshot of the window,
+# whatever its scale.
+game_over_shown() {
+  [[ $(convert "$1" -sample 320x200 -crop 320x13+0+62 +repage -fill black \
+    +opaque 'rgb(152,152,224)' -format '%[fx:maxima]' info:) != 0 ]]
+}
+
 is_black() { [[ $(convert "$1" -format '%[fx:maxima]' info:) == 0 ]]; }
 same_picture() { [[ $(compare -metric AE "$1" "$2" null: 2>&1) == 0 ]]; }
 

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "media/utf8.h"
+
 namespace {
 
 constexpr int kWidth = 6;
@@ -60,21 +62,6 @@ std::map<unsigned, Cell> ReadBdf(const char* path) {
     if (code >= 0) glyphs[static_cast<unsigned>(code)] = cell;
   }
   return glyphs;
-}
-
-std::string Utf8(unsigned c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return s;
 }
 
 constexpr int kInkColumns = 5;  // the sixth column stays blank between letters
@@ -210,7 +197,7 @@ int main(int argc, char** argv) {
     char head[32];
     std::snprintf(head, sizeof head, "\nU+%04X", c);
     out << head;
-    if (c > 0x20 && c != 0xA0 && c != 0xAD) out << " " << Utf8(c);
+    if (c > 0x20 && c != 0xA0 && c != 0xAD) out << " " << quillox::EncodeUtf8(c);
     out << "\n";
     for (const std::string& row : glyph)
       out << row << "\n";

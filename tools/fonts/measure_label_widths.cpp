@@ -24,6 +24,7 @@
 
 #include "core/texts.h"
 #include "media/label_font.h"
+#include "media/utf8.h"
 #include "screens/help_text.h"
 
 namespace {
@@ -39,21 +40,6 @@ std::vector<char32_t> CoveredLetters() {
     letters.push_back(c);
   letters.push_back(0xFFFD);
   return letters;
-}
-
-std::string Utf8(char32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xC0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return s;
 }
 
 std::string MatchedFile(const char* pattern) {
@@ -94,7 +80,7 @@ class WindowFont {
   quillox::LabelMetrics Metrics(char32_t c) const {
     quillox::LabelMetrics m;
     // A letter that the shaper leaves out (the soft hyphen) takes no room at all.
-    if (Width(Utf8(c)) == 0) return m;
+    if (Width(quillox::EncodeUtf8(c)) == 0) return m;
     TTF_GlyphMetrics32(font_, c, &m.inkLeft, &m.inkRight, nullptr, nullptr, &m.advance);
     return m;
   }
@@ -110,7 +96,7 @@ std::vector<std::string> MadeUpTexts(const std::vector<char32_t>& letters, int c
   for (int t = 0; t < count; ++t) {
     std::string text;
     for (int n = 1 + static_cast<int>(random() % 20); n > 0; --n)
-      text += Utf8(letters[random() % letters.size()]);
+      text += quillox::EncodeUtf8(letters[random() % letters.size()]);
     texts.push_back(text);
   }
   return texts;
