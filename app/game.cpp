@@ -70,16 +70,29 @@ void Game::FailStartUp(const std::string& text) {
 }
 
 // In the background the frames stand still (the display is not ready), so the caption's pause
-// is a real one; the sounds hold with them and go on where they were.
+// is a real one; the sounds hold with them and go on where they were. A game comes back in its
+// own pause: in full screen the player never saw the caption's, and the ball must not be flying
+// before the hands are back on the keys.
 void Game::OnActivated() {
   SetCaption(std::string(text::kTitle));
   platform.sound.SetMuted(false);
+  PauseGameInPlay();
 }
 
 void Game::OnDeactivated() {
   SetCaption(std::string(text::kTitle) + std::string(text::kInactiveCaptionSuffix));
   platform.sound.SetMuted(true);
   platform.desktop.KeepPointer(false);
+}
+
+// Only a pad that steers play stops it: in keyboard mode its keys, in joystick mode its stick.
+// A mouse player does not need it, so the ball must not stop for a pad nobody holds.
+void Game::OnPadRemoved() {
+  if (world.input.keyboardEnabled || world.input.joystickEnabled) PauseGameInPlay();
+}
+
+void Game::PauseGameInPlay() {
+  if (GameInPlay(world.flags)) world.flags.paused = true;
 }
 
 void Game::SetCaption(std::string caption) {

@@ -12,6 +12,7 @@
 #include "app/frame_timer.h"
 #include "core/screen_flow.h"
 #include "core/world.h"
+#include "platform/api/keys.h"
 #include "platform/api/platform.h"
 
 namespace quillox {
@@ -34,6 +35,8 @@ class Game final : public ScreenFlow {
   // The program gained or lost activation.
   void OnActivated();
   void OnDeactivated();
+  // The pad the game was reading went away (pulled out, switched off).
+  void OnPadRemoved();
   // One idle pass of the message loop: fires the frame timer.
   void Idle();
   // The window's close command (also the menu's last line): the display goes, the music stops,
@@ -67,7 +70,12 @@ class Game final : public ScreenFlow {
   void SetCaption(std::string caption);
   // Esc leaves whatever is up.
   void LeaveWithEsc();
+  // A game in play stops as after P, and P (or Start) goes on; elsewhere nothing changes.
+  void PauseGameInPlay();
 
+  // The keys that went down while no name entry was open and have not come up since: their
+  // auto-repeats must not type into a name entry that opened meanwhile.
+  KeyboardState keysDownBeforeNameEntry_{};
   std::string caption_;
   std::optional<std::string> errorBox_;
   bool ended_ = false;

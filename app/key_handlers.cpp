@@ -27,8 +27,15 @@ void Game::LeaveWithEsc() {
 }
 
 void Game::OnKeyDown(uint16_t key) {
-  if (ended_) return;
+  if (ended_ || key >= kKeyCodeCount) return;
   const ModeFlags& f = world.flags;
+  // A key held down as the name entry opens (a Space that launched the last ball, a pad's A)
+  // types nothing into it, nor do its auto-repeats, until it has come up.
+  if (!f.nameEntry) {
+    keysDownBeforeNameEntry_[key] = true;
+  } else if (keysDownBeforeNameEntry_[key]) {
+    return;
+  }
   // A pad spells the name itself; everywhere else it is the keys it stands for.
   if (IsPadKey(key)) {
     if (f.nameEntry) return NameEntryPadKeyDown(world, key);
@@ -45,7 +52,8 @@ void Game::OnKeyDown(uint16_t key) {
 }
 
 void Game::OnKeyUp(uint16_t key) {
-  if (ended_) return;
+  if (ended_ || key >= kKeyCodeCount) return;
+  keysDownBeforeNameEntry_[key] = false;
   ModeFlags& f = world.flags;
   if (IsPadKey(key)) {
     if (f.nameEntry) return NameEntryPadKeyUp(world, key);

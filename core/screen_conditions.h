@@ -57,6 +57,11 @@ inline bool MouseSteersPlay(const ModeFlags& f, ControlDevice device) {
          !f.paused && !f.nameEntry;
 }
 
+// A game the player plays is on screen: not the demo, not a finished game, no menu or logo.
+inline bool GameInPlay(const ModeFlags& f) {
+  return !f.menuActive && !f.logoShown && !f.gameOver && !f.demoMode;
+}
+
 // Esc leaves play (a game, a demo, a finished game) for the menu with a fade.
 inline bool EscLeavesPlay(const ModeFlags& f) {
   return !f.menuActive && !f.logoShown && !f.nameEntry && !f.helpShown && !f.secretSettingsShown;

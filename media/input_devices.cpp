@@ -5,6 +5,7 @@ namespace quillox {
 namespace {
 
 constexpr int kJoystickDeadZone = 150;  // half of the -300..300 travel either side
+constexpr int kJoystickHoldZone = 120;  // 40 % of it: a held direction lets go below this
 
 // The pad's held keys as the keyboard keys they stand for; A also launches the ball as Space.
 void AddPadEquivalents(KeyboardState& keys) {
@@ -24,9 +25,11 @@ void SetDirections(InputStateSet& states, int x, int y) {
 
 }  // namespace
 
-int JoystickAxisSign(int position) {
-  if (position > kJoystickDeadZone) return 1;
-  if (position < -kJoystickDeadZone) return -1;
+int JoystickAxisSign(int position, int heldBefore) {
+  if (position > kJoystickDeadZone || (heldBefore > 0 && position >= kJoystickHoldZone)) return 1;
+  if (position < -kJoystickDeadZone || (heldBefore < 0 && position <= -kJoystickHoldZone)) {
+    return -1;
+  }
   return 0;
 }
 
@@ -34,10 +37,13 @@ void InputDevices::Update() {
   const bool active = device_.WindowActive();
   InputStateSet states;
 
+  int stickX = 0, stickY = 0;
   if (joystickEnabled && active) {
     const JoystickReading stick = device_.ReadJoystick();
     if (stick.attached) {
-      SetDirections(states, JoystickAxisSign(stick.x), JoystickAxisSign(stick.y));
+      stickX = JoystickAxisSign(stick.x, stickX_);
+      stickY = JoystickAxisSign(stick.y, stickY_);
+      SetDirections(states, stickX, stickY);
       for (int n = 0; n < 32; ++n) {
         if (stick.buttons[n]) states.set(kStateButton1 + n);
       }
@@ -60,6 +66,8 @@ void InputDevices::Update() {
   }
 
   states_ = states;
+  stickX_ = stickX;
+  stickY_ = stickY;
 }
 
 bool InputDevices::IsKeyDown(int virtualKey) const {

@@ -45,9 +45,13 @@ class InputDevices {
   InputDevice& device_;
   KeyboardState keys_{};
   InputStateSet states_;
+  // The direction each stick axis held at the last update (-1, 0, 1), for the hysteresis.
+  int stickX_ = 0, stickY_ = 0;
 };
 
-// A stick position that reads as a direction: half of the travel each way is dead.
-int JoystickAxisSign(int position);
+// The direction a stick axis at `position` (-300..300) reads as, given the one it held before:
+// half of the travel each way is dead, and a held direction lets go only below 40 % of the
+// travel, so that a stick resting near half way does not flicker between a direction and none.
+int JoystickAxisSign(int position, int heldBefore);
 
 }  // namespace quillox

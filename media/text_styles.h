@@ -32,6 +32,13 @@ inline void UsePlayStyle(Canvas& canvas) {
   canvas.fontColor = kBlack;
 }
 
+// The same swapped: light blue on black, for the letter a pad is turning in the name entry.
+inline void UsePlayHighlightStyle(Canvas& canvas) {
+  canvas.brushStyle = BrushStyle::kSolid;
+  canvas.brushColor = kBlack;
+  canvas.fontColor = kPlayBrush;
+}
+
 // Black letters with no box: the score line. The brush colour stays as it was.
 inline void UseScoreStyle(Canvas& canvas) {
   canvas.brushStyle = BrushStyle::kClear;

@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "core/world.h"
 #include "media/canvas.h"
+#include "media/canvas_font.h"
 #include "media/text_styles.h"
 #include "media/utf8.h"
 
@@ -18,6 +19,14 @@ constexpr int kPointsColumnX = 240;
 // The order a pad turns through. The space comes last, so that the blank cursor a name entry
 // starts with stands just before A.
 constexpr std::string_view kPadLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
+
+// Blanks at either end of a name are never meant: a Space that slipped in, the blank a pad adds
+// from its starting cursor. A name of blanks alone becomes an empty one.
+std::string WithoutOuterBlanks(const std::string& name) {
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
 
 char TurnedLetter(char letter, int step) {
   const auto count = static_cast<int>(kPadLetters.size());
@@ -53,6 +62,7 @@ void NameEntryKeyDown(World& world, uint16_t key) {
 
 void FinishNameEntry(World& world) {
   Settings& s = world.settings;
+  s.playerName = WithoutOuterBlanks(s.playerName);
   InsertHighScore(s, world.counters.score, s.playerName);
   if (world.counters.score >= s.highScorePoints[4]) world.flow.SaveSettings();
   world.flow.ShowMenu();
@@ -92,11 +102,26 @@ void NameEntryPadKeyUp(World& world, uint16_t key) {
 void DrawNamePrompt(World& world, Canvas& canvas) {
   UsePlayStyle(canvas);
   canvas.DrawCentred(kListTop, text::kNamePrompt);
-  // The cursor shows the letter a pad has picked, or the plain cursor while none is.
+  const std::string& name = world.settings.playerName;
+  const std::string line = name + std::string(text::kNameCursor);
+  const int y = kListTop + kRowPitch;
   const char letter = world.shell.nameLetter;
-  const std::string cursor =
-      letter == ' ' ? std::string(text::kNameCursor) : std::string(1, letter);
-  canvas.DrawCentred(kListTop + kRowPitch, world.settings.playerName + cursor);
+  if (letter == ' ') {
+    canvas.DrawCentred(y, line);
+    return;
+  }
+  // A letter the pad is turning is not in the name until it is added: it stands in the cursor's
+  // place in the colours swapped, the cursor under it, so that the name in the play colours is
+  // exactly what the end of the entry stores. The line stays where the cursor put it while the
+  // letter turns.
+  const int x = canvas.CenterX(line);
+  if (!name.empty()) canvas.DrawText(x, y, name);
+  const int letterX = x + kGlyphWidth * static_cast<int>(DecodeUtf8(name).size());
+  UsePlayHighlightStyle(canvas);
+  canvas.DrawText(letterX, y, std::string(1, letter));
+  // The cursor's stroke lies below the letters' bodies: without a box it underlines the letter.
+  canvas.brushStyle = BrushStyle::kClear;
+  canvas.DrawText(letterX, y, text::kNameCursor);
 }
 
 void DrawHighScoreTable(World& world, Canvas& canvas) {

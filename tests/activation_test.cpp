@@ -43,10 +43,13 @@ TEST(Pointer, KeptOnlyWhileTheMouseSteersAGameThatGoesOn) {
   mouse.Frames(16);
   EXPECT_TRUE(desktop.pointerKept);
 
-  // In the background at once, before any frame.
+  // In the background at once, before any frame; back in front the game waits in its pause.
   mouse.machine().Activate(false);
   EXPECT_FALSE(desktop.pointerKept);
   mouse.machine().Activate(true);
+  mouse.Frames(16);
+  EXPECT_FALSE(desktop.pointerKept);
+  mouse.game().OnKeyUp(kKeyP);
   mouse.Frames(16);
   EXPECT_TRUE(desktop.pointerKept);
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pad's buttons and directions as key events: presses, releases, the dead zone, the repeat
-// of a held direction, and a pad that goes away.
+// The pad's buttons and directions as key events: presses, releases, the dead zone and its
+// hysteresis, the repeat of a held direction, and a pad that goes away.
 #include "platform/common/pad_keys.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +63,47 @@ TEST_F(PadKeysTest, TheStickIsADirectionPastHalfItsTravel) {
     pad_.axes[c.axis] = 0;
     At(1);
   }
+}
+
+TEST_F(PadKeysTest, TheStickLetsGoOnlyBelowFortyPercentOfItsTravel) {
+  // A stick resting near half way jitters across it; only a return below 40 % (13,106) lets go.
+  struct Step {
+    int position;
+    Events events;
+  };
+  const Step steps[] = {
+      {17500, {{kKeyPadRight, true}}},
+      {15500, {}},
+      {17500, {}},
+      {15500, {}},
+      {17500, {}},
+      {13106, {}},
+      {17500, {}},
+      {13105, {{kKeyPadRight, false}}},
+      {15500, {}},
+      {16383, {}},
+      {16384, {{kKeyPadRight, true}}},
+      {-15500, {{kKeyPadRight, false}}},
+      {-17500, {{kKeyPadLeft, true}}},
+      {-15500, {}},
+      {-13106, {}},
+      {-13105, {{kKeyPadLeft, false}}},
+  };
+  uint32_t ms = 0;
+  for (const Step& step : steps) {
+    pad_.axes[kPadLeftX] = step.position;
+    ms += 30;  // well inside the repeat delay: every key-down here is a press
+    EXPECT_EQ(At(ms), step.events) << step.position;
+  }
+  pad_.axes[kPadLeftX] = 0;
+  for (int position : {-17500, -15500, -17500, -15500}) {
+    pad_.axes[kPadLeftY] = position;
+    ms += 30;
+    At(ms);
+  }
+  KeyboardState held{};
+  keys_.MarkHeld(held);
+  EXPECT_TRUE(held[kKeyPadUp]) << "the other axis has the same hysteresis";
 }
 
 TEST_F(PadKeysTest, AHeldDirectionRepeatsAndAButtonDoesNot) {

@@ -8,19 +8,25 @@ bool IsDirection(uint16_t key) {
   return key == kKeyPadUp || key == kKeyPadDown || key == kKeyPadLeft || key == kKeyPadRight;
 }
 
-bool Held(const PadState& pad, uint16_t key) {
+// Whether the stick, at `position` along the direction's own sign, holds the direction: past
+// half of the travel to press it, at least 40 % to keep it.
+bool StickHolds(int position, bool heldBefore) {
+  return heldBefore ? position >= kPadStickRelease : position > kPadStickPress;
+}
+
+bool Held(const PadState& pad, uint16_t key, bool heldBefore) {
   const auto& b = pad.buttons;
   const int x = pad.axes[kPadLeftX];
   const int y = pad.axes[kPadLeftY];
   switch (key) {
     case kKeyPadUp:
-      return b[kPadDpadUp] || y < -kPadStickThreshold;
+      return b[kPadDpadUp] || StickHolds(-y, heldBefore);
     case kKeyPadDown:
-      return b[kPadDpadDown] || y > kPadStickThreshold;
+      return b[kPadDpadDown] || StickHolds(y, heldBefore);
     case kKeyPadLeft:
-      return b[kPadDpadLeft] || x < -kPadStickThreshold;
+      return b[kPadDpadLeft] || StickHolds(-x, heldBefore);
     case kKeyPadRight:
-      return b[kPadDpadRight] || x > kPadStickThreshold;
+      return b[kPadDpadRight] || StickHolds(x, heldBefore);
     case kKeyPadA:
       return b[kPadA];
     case kKeyPadB:
@@ -39,7 +45,7 @@ bool Held(const PadState& pad, uint16_t key) {
 void PadKeys::Update(const PadState* pad, uint32_t nowMs, const KeyEvent& send) {
   for (std::size_t i = 0; i < kKeys.size(); ++i) {
     const uint16_t key = kKeys[i];
-    const bool down = pad != nullptr && Held(*pad, key);
+    const bool down = pad != nullptr && Held(*pad, key, held_[i]);
     if (down != held_[i]) {
       held_[i] = down;
       nextRepeat_[i] = nowMs + kPadRepeatDelayMs;

@@ -19,8 +19,11 @@ inline constexpr uint32_t kPadRepeatDelayMs = 400;
 inline constexpr uint32_t kPadRepeatIntervalMs = 100;
 
 // How far the stick must be pushed to count as a direction: past half of its travel, the dead
-// zone the game's joystick mode uses.
-inline constexpr int kPadStickThreshold = kPadAxisMax / 2;
+// zone the game's joystick mode uses. A direction it holds lets go only when the stick comes
+// back below 40 % of the travel: a stick resting near half way jitters across it, and must not
+// press the key again at every crossing.
+inline constexpr int kPadStickPress = kPadAxisMax / 2;
+inline constexpr int kPadStickRelease = kPadAxisMax * 2 / 5;
 
 class PadKeys {
  public:

@@ -42,6 +42,13 @@ void HeadlessMachine::SendPadKeys() {
   });
 }
 
+void HeadlessMachine::UnplugPad() {
+  if (!input.pad) return;
+  input.pad.reset();
+  SendPadKeys();
+  game_->OnPadRemoved();
+}
+
 void HeadlessMachine::Activate(bool active) {
   input.active = active;
   screen.SetActive(active);

@@ -38,6 +38,8 @@ class HeadlessMachine {
   void Activate(bool active);
   // The game pad's key events due now, as the window's loop sends them before each frame.
   void SendPadKeys();
+  // The game pad is pulled out: what it held comes up, then the game hears it is gone.
+  void UnplugPad();
 
   // The game running on the machine.
   Game& Program() { return *game_; }

@@ -329,9 +329,12 @@ class Simulator {
   void Pad(const std::vector<std::string>& w) {
     std::optional<PadState>& pad = machine_->input.pad;
     const std::string& what = w[1];
-    if (w.size() == 2 && (what == "plug" || what == "unplug")) {
-      if (what == "plug" && !pad) pad = PadState{};
-      if (what == "unplug") pad.reset();
+    if (w.size() == 2 && what == "unplug") {
+      machine_->UnplugPad();
+      return;
+    }
+    if (w.size() == 2 && what == "plug") {
+      if (!pad) pad = PadState{};
     } else if (w.size() == 4 && (what == "button" || what == "axis")) {
       if (!pad) throw BadScript{"no pad plugged in"};
       if (what == "button") {

@@ -11,6 +11,17 @@ namespace quillox {
 
 namespace {
 
+// The pad's buttons and directions reach the game as key events, as the keyboard's do.
+void SendPadKeys(Game& game, SdlInput& input) {
+  input.SendPadKeys(SDL_GetTicks(), [&game](uint16_t key, bool down) {
+    if (down) {
+      game.OnKeyDown(key);
+    } else {
+      game.OnKeyUp(key);
+    }
+  });
+}
+
 class EventDispatcher {
  public:
   EventDispatcher(Game& game, SdlInput& input, SdlScreen& screen)
@@ -45,7 +56,12 @@ class EventDispatcher {
         input_.JoystickAdded(event.jdevice.which);
         break;
       case SDL_JOYDEVICEREMOVED:
-        input_.JoystickRemoved(event.jdevice.which);
+        // What the pad held comes up first (a Start among it must not undo the pause), then the
+        // game hears that its pad is gone.
+        if (input_.JoystickRemoved(event.jdevice.which)) {
+          SendPadKeys(game_, input_);
+          game_.OnPadRemoved();
+        }
         break;
       default:
         break;
@@ -93,17 +109,6 @@ class EventDispatcher {
   std::bitset<SDL_NUM_SCANCODES> switchKeysDown_;
   bool active_ = false;
 };
-
-// The pad's buttons and directions reach the game as key events, as the keyboard's do.
-void SendPadKeys(Game& game, SdlInput& input) {
-  input.SendPadKeys(SDL_GetTicks(), [&game](uint16_t key, bool down) {
-    if (down) {
-      game.OnKeyDown(key);
-    } else {
-      game.OnKeyUp(key);
-    }
-  });
-}
 
 }  // namespace
 

@@ -69,8 +69,8 @@ void SdlGamepad::Added(int deviceIndex) {
   if (!joystick_) joystick_ = SDL_JoystickOpen(deviceIndex);
 }
 
-void SdlGamepad::Removed(SDL_JoystickID instance) {
-  if (!joystick_ || SDL_JoystickInstanceID(joystick_) != instance) return;
+bool SdlGamepad::Removed(SDL_JoystickID instance) {
+  if (!joystick_ || SDL_JoystickInstanceID(joystick_) != instance) return false;
   if (controller_) {
     SDL_GameControllerClose(controller_);
   } else {
@@ -80,6 +80,7 @@ void SdlGamepad::Removed(SDL_JoystickID instance) {
   joystick_ = nullptr;
   // SDL already lists the joystick as gone, so the first one listed now is another.
   if (SDL_NumJoysticks() > 0) Added(0);
+  return true;
 }
 
 PadState SdlGamepad::State() const {

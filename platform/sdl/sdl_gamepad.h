@@ -25,9 +25,10 @@ class SdlGamepad {
   SdlGamepad(const SdlGamepad&) = delete;
   SdlGamepad& operator=(const SdlGamepad&) = delete;
 
-  // Follows joysticks being plugged in and pulled out.
+  // Follows joysticks being plugged in and pulled out. Removed tells whether the joystick that
+  // went away was the pad in use.
   void Added(int deviceIndex);
-  void Removed(SDL_JoystickID instance);
+  bool Removed(SDL_JoystickID instance);
 
   bool Attached() const { return joystick_ != nullptr; }
   // The pad's buttons and axes; a raw joystick gives its first button as A, its first hat as the

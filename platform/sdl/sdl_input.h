@@ -25,9 +25,9 @@ class SdlInput : public InputDevice {
   // background, as no key events reach it then.
   void SendPadKeys(uint32_t nowMs, const PadKeys::KeyEvent& send);
 
-  // Follows joysticks being plugged in and pulled out.
+  // Follows joysticks being plugged in and pulled out; true when the pad in use went away.
   void JoystickAdded(int deviceIndex) { pad_.Added(deviceIndex); }
-  void JoystickRemoved(SDL_JoystickID instance) { pad_.Removed(instance); }
+  bool JoystickRemoved(SDL_JoystickID instance) { return pad_.Removed(instance); }
 
  private:
   const SdlWindowSlot& slot_;

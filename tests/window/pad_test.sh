@@ -4,8 +4,9 @@
 # joysticks (tests/window/virtual_pad_shim.cpp) plugged in after the start and mapped as a game
 # controller only through SDL_GAMECONTROLLERCONFIG, with its buttons in an order of their own so
 # that a raw read would press the wrong ones. The logo, the menu, the settings (a setting
-# changed and stored), a game launched and played out, the pad pulled out and plugged in again in
-# the middle of it, the name entry spelled by pad and stored in the table, "KONEC".
+# changed and stored), a game launched and played out, the pad pulled out in the middle of it
+# (which pauses it) and plugged in again, the name entry spelled by pad and stored in the table,
+# "KONEC".
 #
 # Usage: tests/window/pad_test.sh BUILD_DIR
 set -euo pipefail
@@ -80,13 +81,18 @@ sleep 0.5
 pad hat 0
 tap $a
 serve=$(snap pad-play)
-# Pulled out with a direction held, then another pad plugged in: it takes over.
+# Pulled out with a direction held, the game pauses; another pad plugged in takes over after
+# Start.
 pad hat 2
 sleep 0.2
 pad unplug
 sleep 0.5
+unplugged=$(snap unplugged)
+sleep 0.5
+same_picture "$unplugged" "$(snap unplugged-later)" || fail "play went on without its pad: $unplugged"
 pad plug
 sleep 0.3
+tap $start
 over=""
 for step in $(seq 120); do
   tap $a # launches each new ball
