@@ -68,7 +68,8 @@ class SdlScreen : public ScreenDevice {
   double refreshPeriodMs_ = 1000.0 / 60;
   FramePacer pacer_{refreshPeriodMs_};
   bool lost_ = false;
-  bool managed_ = true;  // a window manager takes the window to full screen and back
+  // Whether a window manager takes the window to full screen and back; unknown until needed.
+  std::optional<bool> managed_;
   SDL_Rect windowed_{};  // where the window was before a full screen made by hand
 };
 
