@@ -2,11 +2,13 @@
 #include "platform/sdl/sdl_screen.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "platform/common/palette_conversion.h"
 #include "platform/common/picture_placement.h"
 #include "platform/common/picture_scaling.h"
+#include "platform/sdl/command_line.h"
 #include "platform/sdl/window_icon.h"
 
 namespace quillox {
@@ -63,7 +65,9 @@ bool SdlScreen::Open(bool fullScreen, std::string& error) {
   Close();
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const SDL_Point size = WindowSize(initialScale_.value_or(WindowScale(usable.w, usable.h)));
+  const WindowScaleChoice scale = ChooseWindowScale(initialScale_, usable.w, usable.h);
+  if (!scale.note.empty()) std::fprintf(stderr, "quillox: %s\n", scale.note.c_str());
+  const SDL_Point size = WindowSize(scale.scale);
   slot_.window =
       SDL_CreateWindow(slot_.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

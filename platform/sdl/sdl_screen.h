@@ -19,8 +19,8 @@ namespace quillox {
 
 class SdlScreen : public ScreenDevice {
  public:
-  // `initialScale`: the whole factor a new window shows the picture at; without it, the largest
-  // that fits the desktop's usable area.
+  // `initialScale`: the whole factor a new window shows the picture at, as far as the desktop's
+  // usable area has room (ChooseWindowScale); without it, the largest that fits there.
   SdlScreen(SdlWindowSlot& slot, std::optional<int> initialScale)
       : slot_(slot), initialScale_(initialScale) {}
   ~SdlScreen() override { Close(); }
