@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a packager and a player's desktop meet it: the desktop entry and the metainfo
 # validate; `cmake --install` puts exactly the expected files in a prefix; the Debian package
-# passes lintian without an error; unpacked into a throw-away root, the game answers --version
-# and --help without a display and opens its window with its icon.
+# passes lintian without an error; unpacked into a throw-away root, it has the README and the
+# changelog in its doc folder, and the game answers --version and --help without a display and
+# opens its window with its icon.
 #
 # Usage: tests/package/package_test.sh BUILD_DIR PACKAGE_BUILD_DIR
 #   BUILD_DIR: any built tree with the default install folders (the "test" preset's build);
@@ -32,6 +33,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 cat >"$work/expected.txt" <<LIST
 bin/quillox
 share/applications/$app_id.desktop
+share/doc/quillox/CHANGELOG.md.gz
+share/doc/quillox/README.md.gz
 share/doc/quillox/changelog.gz
 share/doc/quillox/copyright
 share/icons/hicolor/128x128/apps/$app_id.png
@@ -73,6 +76,11 @@ root="$work/root"
 dpkg -x "$deb" "$root"
 game="$root/usr/games/quillox"
 [[ -x "$game" ]] || fail "the package has no /usr/games/quillox"
+# The help pages send the player to the README that comes with the game.
+for document in README.md CHANGELOG.md; do
+  cmp <(zcat "$root/usr/share/doc/quillox/$document.gz") "$source_dir/$document" ||
+    fail "the package's doc folder lacks $document as the source has it"
+done
 # --version and --help answer on the terminal: no display is needed, none is opened.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --version) || fail "--version failed"
 [[ "$(head -n1 <<<"$out")" == "quillox $version" ]] || fail "--version says: $out"
