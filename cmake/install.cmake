@@ -25,14 +25,20 @@ configure_file(${CMAKE_SOURCE_DIR}/dist/${QUILLOX_APP_ID}.metainfo.xml.in
 configure_file(${CMAKE_SOURCE_DIR}/dist/quillox.6.in ${dist}/quillox.6 @ONLY)
 file(WRITE ${dist}/changelog "${QUILLOX_DEBIAN_CHANGELOG}")
 
-# Manual pages and changelogs go compressed; -n leaves the time out, so the bytes repeat.
+# Manual pages, changelogs and documents over 4 KB go compressed, as Debian keeps them; -n
+# leaves the time out, so the bytes repeat. The help pages send the player to the README that
+# comes with the game: it goes beside the changelog.
+set(QUILLOX_DOCUMENTS ${dist}/changelog.gz ${dist}/README.md.gz ${dist}/CHANGELOG.md.gz)
 add_custom_command(
-  OUTPUT ${dist}/quillox.6.gz ${dist}/changelog.gz
+  OUTPUT ${dist}/quillox.6.gz ${QUILLOX_DOCUMENTS}
   COMMAND gzip -9nc ${dist}/quillox.6 > ${dist}/quillox.6.gz
   COMMAND gzip -9nc ${dist}/changelog > ${dist}/changelog.gz
-  DEPENDS ${dist}/quillox.6 ${dist}/changelog
-  COMMENT "Compressing the manual page and the changelog")
-add_custom_target(quillox_documents ALL DEPENDS ${dist}/quillox.6.gz ${dist}/changelog.gz)
+  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/README.md > ${dist}/README.md.gz
+  COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/CHANGELOG.md > ${dist}/CHANGELOG.md.gz
+  DEPENDS ${dist}/quillox.6 ${dist}/changelog ${CMAKE_SOURCE_DIR}/README.md
+          ${CMAKE_SOURCE_DIR}/CHANGELOG.md
+  COMMENT "Compressing the manual page and the documents")
+add_custom_target(quillox_documents ALL DEPENDS ${dist}/quillox.6.gz ${QUILLOX_DOCUMENTS})
 
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -45,7 +51,7 @@ foreach(size IN ITEMS 48 128 256)
           RENAME ${QUILLOX_APP_ID}.png)
 endforeach()
 install(FILES ${dist}/quillox.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES dist/copyright ${dist}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES dist/copyright ${QUILLOX_DOCUMENTS} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package: `cpack -G DEB` in a build configured with the "package" preset.
 set(CPACK_GENERATOR DEB)

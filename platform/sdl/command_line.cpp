@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "platform/common/picture_placement.h"
 #include "quillox_version.h"
 
 namespace quillox {
@@ -36,8 +37,20 @@ std::string CommandLine::GameArgument() const {
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {
   CommandLine line;
   bool firstWordSeen = false;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view word = arguments[i];
+    if (optionsEnded) {
+      if (!firstWordSeen) {
+        line.firstWord = word;
+        firstWordSeen = true;
+      }
+      continue;
+    }
+    if (word == "--") {
+      optionsEnded = true;
+      continue;
+    }
     if (word == "-h" || word == "--help") {
       line.action = CommandLine::Action::kHelp;
       return line;
@@ -75,6 +88,16 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
   return line;
 }
 
+WindowScaleChoice ChooseWindowScale(std::optional<int> asked, int usableWidth, int usableHeight) {
+  const int fits = WindowScale(usableWidth, usableHeight);
+  if (!asked) return {fits, {}};
+  if (*asked <= fits) return {*asked, {}};
+  return {fits, "--scale " + std::to_string(*asked) + " does not fit the desktop's " +
+                    std::to_string(usableWidth) + " x " + std::to_string(usableHeight) +
+                    " pixels; the window shows the picture " + std::to_string(fits) +
+                    " times enlarged"};
+}
+
 std::string UsageText() {
   return "Usage: quillox [OPTION]... [-nofullscreen]\n"
          "A retro brick breaker: fifty levels of bricks, a paddle and a ball.\n"
@@ -83,7 +106,9 @@ std::string UsageText() {
          "      --version    show the version and exit\n"
          "      --window     play in a window\n"
          "      --fullscreen play on the whole screen (the default)\n"
-         "      --scale N    enlarge the window's picture N times (1 to 16)\n"
+         "      --scale N    enlarge the window's picture N times (1 to 16), as far as\n"
+         "                   the desktop has room\n"
+         "  --               end the options: no word after it is one\n"
          "\n"
          "The first word that is not an option decides as it always has: exactly\n"
          "-nofullscreen plays in a window, anything else on the whole screen.\n"

@@ -20,7 +20,8 @@ struct CommandLine {
   std::string firstWord;
   // --window (true) or --fullscreen (false), the last one given; it wins over the first word.
   std::optional<bool> window;
-  // --scale N: how many times the window enlarges the picture, 1..16.
+  // --scale N: how many times the window enlarges the picture, 1..16, as far as the desktop
+  // has room (ChooseWindowScale).
   std::optional<int> scale;
 
   // What the game's start-up is handed as its first argument.
@@ -30,8 +31,20 @@ struct CommandLine {
 inline constexpr int kMinScale = 1;
 inline constexpr int kMaxScale = 16;
 
-// `arguments` leaves out the program's name.
+// `arguments` leaves out the program's name. "--" ends our options: every word after it is the
+// game's, whatever it looks like.
 CommandLine ParseCommandLine(std::span<const char* const> arguments);
+
+struct WindowScaleChoice {
+  int scale = 1;
+  std::string note;  // one line for the player when --scale was brought down, else empty
+};
+
+// The whole factor a new window shows the picture at, on a desktop whose usable area is
+// `usableWidth` × `usableHeight`: `asked` (--scale) when its window fits there, else the largest
+// factor whose window fits, as without --scale. A window hanging off the desktop cannot be
+// played.
+WindowScaleChoice ChooseWindowScale(std::optional<int> asked, int usableWidth, int usableHeight);
 
 std::string UsageText();
 std::string VersionText();

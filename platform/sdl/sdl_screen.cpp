@@ -2,11 +2,13 @@
 #include "platform/sdl/sdl_screen.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "platform/common/palette_conversion.h"
 #include "platform/common/picture_placement.h"
 #include "platform/common/picture_scaling.h"
+#include "platform/sdl/command_line.h"
 #include "platform/sdl/window_icon.h"
 
 namespace quillox {
@@ -26,15 +28,31 @@ SDL_Rect DisplayBounds(int display) {
   return bounds;
 }
 
-// Whether a window manager frames the window. On X11 it is the window manager that takes a
-// window to the desktop's full-screen mode; without one (a bare X server, a kiosk) the request
-// is lost. A window manager that draws no frame is taken for none: the full screen made by hand
-// works under it as well.
-bool WindowManaged(SDL_Window* window) {
-  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return true;
+// How long a new window may wait for a window manager's frame. The frame's extents reach SDL as
+// an event; a manager sets them about when it maps the window, but may do it just after.
+constexpr Uint32 kFrameWaitMs = 250;
+
+bool Framed(SDL_Window* window) {
   int top = 0, left = 0, bottom = 0, right = 0;
   SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
   return top > 0 || left > 0 || bottom > 0 || right > 0;
+}
+
+// Whether a window manager frames the window. On X11 it is the window manager that takes a
+// window to the desktop's full-screen mode; without one (a bare X server, a kiosk) the request
+// is lost. A window manager that draws no frame is taken for none: the full screen made by hand
+// works under it as well. The frame is known only once SDL has read the manager's events, so
+// they are read here: read at once after the window opened, every window looked unframed, and
+// the full screen made by hand fought the manager's own placing.
+bool WindowManaged(SDL_Window* window) {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return true;
+  const Uint32 start = SDL_GetTicks();
+  for (;;) {
+    SDL_PumpEvents();
+    if (Framed(window)) return true;
+    if (SDL_GetTicks() - start >= kFrameWaitMs) return false;
+    SDL_Delay(5);
+  }
 }
 
 }  // namespace
@@ -47,7 +65,9 @@ bool SdlScreen::Open(bool fullScreen, std::string& error) {
   Close();
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const SDL_Point size = WindowSize(initialScale_.value_or(WindowScale(usable.w, usable.h)));
+  const WindowScaleChoice scale = ChooseWindowScale(initialScale_, usable.w, usable.h);
+  if (!scale.note.empty()) std::fprintf(stderr, "quillox: %s\n", scale.note.c_str());
+  const SDL_Point size = WindowSize(scale.scale);
   slot_.window =
       SDL_CreateWindow(slot_.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -78,12 +98,12 @@ bool SdlScreen::Open(bool fullScreen, std::string& error) {
   }
   // Game pixels stay sharp squares however far they are enlarged.
   if (texture_) SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-  managed_ = WindowManaged(slot_.window);
   refreshPeriodMs_ = RefreshPeriodMs();
   pacer_ = FramePacer(refreshPeriodMs_);
   shown_.fill(0);
   lost_ = false;
   slot_.fullScreen = false;
+  managed_.reset();
   if (fullScreen) SetFullScreen(true);
   return true;
 }
@@ -101,7 +121,9 @@ void SdlScreen::Close() {
 void SdlScreen::SetFullScreen(bool fullScreen) {
   if (!slot_.window || fullScreen == slot_.fullScreen) return;
   slot_.fullScreen = fullScreen;
-  if (managed_) {
+  // Asked at the first switch: by then a window opened on the desktop has long been framed.
+  if (!managed_) managed_ = WindowManaged(slot_.window);
+  if (*managed_) {
     SDL_SetWindowFullscreen(slot_.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   } else if (fullScreen) {
     // No window manager to ask for the desktop's full-screen mode: a borderless window the size

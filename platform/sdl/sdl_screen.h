@@ -19,8 +19,8 @@ namespace quillox {
 
 class SdlScreen : public ScreenDevice {
  public:
-  // `initialScale`: the whole factor a new window shows the picture at; without it, the largest
-  // that fits the desktop's usable area.
+  // `initialScale`: the whole factor a new window shows the picture at, as far as the desktop's
+  // usable area has room (ChooseWindowScale); without it, the largest that fits there.
   SdlScreen(SdlWindowSlot& slot, std::optional<int> initialScale)
       : slot_(slot), initialScale_(initialScale) {}
   ~SdlScreen() override { Close(); }
@@ -68,7 +68,8 @@ class SdlScreen : public ScreenDevice {
   double refreshPeriodMs_ = 1000.0 / 60;
   FramePacer pacer_{refreshPeriodMs_};
   bool lost_ = false;
-  bool managed_ = true;  // a window manager takes the window to full screen and back
+  // Whether a window manager takes the window to full screen and back; unknown until needed.
+  std::optional<bool> managed_;
   SDL_Rect windowed_{};  // where the window was before a full screen made by hand
 };
 

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace quillox {
 
 namespace {
@@ -11,6 +13,10 @@ constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 // About 12 ms of sound per mixing pass: a hit is heard with the frame that made it.
 constexpr int kSamplesPerPass = 512;
+// The longest the game waits for the mix to fade out before it holds every sound: the fade and
+// two passes of the mixer, with room to spare for a busy machine. A device that no longer
+// answers costs no more than this.
+constexpr Uint32 kLongestMuteWaitMs = 60;
 
 }  // namespace
 
@@ -27,7 +33,8 @@ SdlSound::SdlSound() {
   floatMix_ = format == AUDIO_F32SYS && channels == kStereo;
   if (floatMix_) {
     limiter_ = MixLimiter(sampleRate_);
-    Mix_SetPostMix(LimitMix, &limiter_);
+    muteFade_.step = 1000.0f / static_cast<float>(sampleRate_ * kFadeOutMs);
+    Mix_SetPostMix(FinishMix, this);
   }
 }
 
@@ -141,18 +148,39 @@ void SdlSound::FadeOutDone(int /*channel*/, void* fade) {
   static_cast<FadeOut*>(fade)->running = false;
 }
 
-void SdlSound::LimitMix(void* limiter, Uint8* stream, int bytes) {
-  const std::size_t samples = static_cast<std::size_t>(bytes) / sizeof(float);
-  static_cast<MixLimiter*>(limiter)->Process({reinterpret_cast<float*>(stream), samples});
+// Runs on the mixer's thread, on the whole mix.
+void SdlSound::FinishMix(void* sound, Uint8* stream, int bytes) {
+  auto& self = *static_cast<SdlSound*>(sound);
+  const std::span<float> samples(reinterpret_cast<float*>(stream),
+                                 static_cast<std::size_t>(bytes) / sizeof(float));
+  self.limiter_.Process(samples);
+  MuteFade& fade = self.muteFade_;
+  const bool muted = fade.muted;
+  for (std::size_t i = 0; i + 1 < samples.size(); i += kStereo) {
+    fade.gain =
+        muted ? std::max(fade.gain - fade.step, 0.0f) : std::min(fade.gain + fade.step, 1.0f);
+    samples[i] *= fade.gain;
+    samples[i + 1] *= fade.gain;
+  }
+  fade.silent = muted && fade.gain == 0.0f;
 }
 
-// Paused rather than silenced: the music goes on from where it was, not from its beginning.
+// Paused rather than silenced: the music goes on from where it was, not from its beginning. The
+// mix fades out before the pause and in after it, as a stopped wave does: a step to silence and
+// back clicks.
 void SdlSound::SetMuted(bool muted) {
   muted_ = muted;
   if (!open_) return;
   if (muted) {
+    if (floatMix_) {
+      muteFade_.muted = true;
+      const Uint32 start = SDL_GetTicks();
+      while (!muteFade_.silent && SDL_GetTicks() - start < kLongestMuteWaitMs)
+        SDL_Delay(1);
+    }
     Mix_Pause(-1);
   } else {
+    muteFade_.muted = false;
     Mix_Resume(-1);
   }
 }

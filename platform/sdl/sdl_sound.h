@@ -7,7 +7,8 @@
 // The mix is kept in floating point, so that copies adding up above full scale are not clipped
 // channel by channel, and a limiter on the mix brings such peaks below full scale; a single
 // sound passes at its own level. A stopped wave fades out over a few milliseconds instead of
-// stepping to silence, which clicks.
+// stepping to silence, which clicks; so does the whole mix when the program goes to the
+// background, and it fades in again on return.
 #include <atomic>
 #include <map>
 #include <memory>
@@ -35,7 +36,7 @@ class SdlSound : public SoundDevice {
   void Stop(int handle) override;
   void SetMuted(bool muted) override;
 
-  // How long a stopped wave takes to fade out.
+  // How long a stopped wave takes to fade out, and the muted mix to fade out or in.
   static constexpr int kFadeOutMs = 6;
 
  private:
@@ -46,6 +47,15 @@ class SdlSound : public SoundDevice {
     std::atomic<bool> running{false};
   };
 
+  // The mix's fade for the background mute: the game's thread sets `muted`, the mixer's thread
+  // moves the gain towards it a step a frame and says when it has reached silence.
+  struct MuteFade {
+    std::atomic<bool> muted{false};
+    std::atomic<bool> silent{false};
+    float gain = 1.0f;  // the mixer's thread's own
+    float step = 1.0f;  // per frame, set before the mixer sees it
+  };
+
   Mix_Chunk* ChunkOf(int handle) const;
   bool IsLoopChannel(int channel) const;
   // A channel that sounds nothing and belongs to no looped wave, made if need be.
@@ -54,7 +64,7 @@ class SdlSound : public SoundDevice {
 
   static void ApplyFadeOut(int channel, void* stream, int bytes, void* fade);
   static void FadeOutDone(int channel, void* fade);
-  static void LimitMix(void* limiter, Uint8* stream, int bytes);
+  static void FinishMix(void* sound, Uint8* stream, int bytes);
 
   bool open_ = false;
   bool floatMix_ = false;  // the mix is in 32-bit floats: the limiter and the fades can work
@@ -64,6 +74,7 @@ class SdlSound : public SoundDevice {
   std::map<int, int> loopChannelOfHandle_;
   std::vector<std::unique_ptr<FadeOut>> fades_;  // by channel; each stays where it is
   MixLimiter limiter_;
+  MuteFade muteFade_;
 };
 
 }  // namespace quillox

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a packager and a player's desktop meet it: the desktop entry and the metainfo
 # validate; `cmake --install` puts exactly the expected files in a prefix; the Debian package
-# passes lintian without an error; unpacked into a throw-away root, the game answers --version
-# and --help without a display and opens its window with its icon.
+# passes lintian without an error; unpacked into a throw-away root, it has the README and the
+# changelog in its doc folder, and the game answers --version and --help without a display and
+# opens its window with its icon.
 #
 # Usage: tests/package/package_test.sh BUILD_DIR PACKAGE_BUILD_DIR
 #   BUILD_DIR: any built tree with the default install folders (the "test" preset's build);
@@ -32,6 +33,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 cat >"$work/expected.txt" <<LIST
 bin/quillox
 share/applications/$app_id.desktop
+share/doc/quillox/CHANGELOG.md.gz
+share/doc/quillox/README.md.gz
 share/doc/quillox/changelog.gz
 share/doc/quillox/copyright
 share/icons/hicolor/128x128/apps/$app_id.png
@@ -58,6 +61,29 @@ newest=$(grep -m1 -oE '<release version="[^"]+"' "$metainfo" | cut -d'"' -f2)
 zcat "$prefix/share/man/man6/quillox.6.gz" >"$work/quillox.6"
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$work/quillox.6" 2>&1 >/dev/null)
 [[ -z "$man_warnings" ]] || fail "the manual page draws warnings: $man_warnings"
+# The manual page names every option --help lists, and every key and pad button of the README's
+# table of keys.
+LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$work/quillox.6" 2>/dev/null | col -b >"$work/quillox.6.txt"
+options=$("$build/quillox" --help | grep -oE -- '^ +(-h, )?-[-a-z]*' | grep -oE -- '-[-a-z]*')
+[[ "$options" == *--scale* ]] || fail "no options read from --help: $options"
+for option in $options; do
+  grep -qF -- "$option" "$work/quillox.6.txt" || fail "the manual page lacks the option $option"
+done
+# The table's rows after its header, the key column and the pad column, without "(on release)".
+keys_table() {
+  sed -n '/^## Keys/,/^## /p' "$source_dir/README.md" | grep '^| ' | tail -n +3 |
+    cut -d'|' -f"$1" | sed 's/([^)]*)//g'
+}
+keys_table 3 | tr ',' '\n' | sed 's/^ *//; s/ *$//' | grep . | sort -u >"$work/keys.txt"
+grep -qx F11 "$work/keys.txt" || fail "no keys read from the README: $(cat "$work/keys.txt")"
+keys_table 4 | grep -oE '\b(A|B|Back|Start|D-pad|left stick)\b' | sort -u >"$work/buttons.txt"
+grep -qx Start "$work/buttons.txt" || fail "no pad buttons read from the README"
+while read -r key; do
+  grep -qiF -- "$key" "$work/quillox.6.txt" || fail "the manual page lacks the key \"$key\""
+done <"$work/keys.txt"
+while read -r button; do
+  grep -qwF -- "$button" "$work/quillox.6.txt" || fail "the manual page lacks the pad's $button"
+done <"$work/buttons.txt"
 
 # --- The Debian package -------------------------------------------------------------------------
 (cd "$package_build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || fail "cpack failed: $work/cpack.log"
@@ -73,6 +99,11 @@ root="$work/root"
 dpkg -x "$deb" "$root"
 game="$root/usr/games/quillox"
 [[ -x "$game" ]] || fail "the package has no /usr/games/quillox"
+# The help pages send the player to the README that comes with the game.
+for document in README.md CHANGELOG.md; do
+  cmp <(zcat "$root/usr/share/doc/quillox/$document.gz") "$source_dir/$document" ||
+    fail "the package's doc folder lacks $document as the source has it"
+done
 # --version and --help answer on the terminal: no display is needed, none is opened.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$game" --version) || fail "--version failed"
 [[ "$(head -n1 <<<"$out")" == "quillox $version" ]] || fail "--version says: $out"
@@ -81,6 +112,12 @@ status=0
 env -u DISPLAY "$game" --no-such-option >/dev/null 2>"$work/unknown.err" || status=$?
 [[ $status == 2 ]] || fail "an unknown option ended with $status, not 2"
 grep -q '^Usage: quillox' "$work/unknown.err" || fail "an unknown option printed no usage on stderr"
+# Without a display the game cannot start: status 1, and why on stderr (as the manual page says).
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY QUILLOX_NO_MESSAGE_BOX=1 XDG_CONFIG_HOME="$work/config" "$game" \
+  >/dev/null 2>"$work/no-display.err" || status=$?
+[[ $status == 1 ]] || fail "without a display the game ended with $status, not 1"
+grep -qi display "$work/no-display.err" || fail "without a display stderr says: $(cat "$work/no-display.err")"
 
 # The unpacked game opens its window with the 48-pixel icon for the desktop's task bar.
 start_x

@@ -33,16 +33,21 @@ TEST_P(GameArgumentTest, ReachesTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, GameArgumentTest,
-    testing::Values(GameArgumentCase{{}, ""}, GameArgumentCase{{"-nofullscreen"}, "-nofullscreen"},
-                    GameArgumentCase{{"-NOFULLSCREEN"}, "-NOFULLSCREEN"},
-                    GameArgumentCase{{"-x"}, "-x"},
-                    GameArgumentCase{{"hello", "-nofullscreen"}, "hello"},
-                    GameArgumentCase{{"--window"}, "-nofullscreen"},
-                    GameArgumentCase{{"--fullscreen"}, ""},
-                    GameArgumentCase{{"-nofullscreen", "--fullscreen"}, ""},
-                    GameArgumentCase{{"-NOFULLSCREEN", "--window"}, "-nofullscreen"},
-                    GameArgumentCase{{"--window", "--fullscreen"}, ""},
-                    GameArgumentCase{{"--scale", "3", "-nofullscreen"}, "-nofullscreen"}));
+    testing::Values(
+        GameArgumentCase{{}, ""}, GameArgumentCase{{"-nofullscreen"}, "-nofullscreen"},
+        GameArgumentCase{{"-NOFULLSCREEN"}, "-NOFULLSCREEN"}, GameArgumentCase{{"-x"}, "-x"},
+        GameArgumentCase{{"hello", "-nofullscreen"}, "hello"},
+        GameArgumentCase{{"--window"}, "-nofullscreen"}, GameArgumentCase{{"--fullscreen"}, ""},
+        GameArgumentCase{{"-nofullscreen", "--fullscreen"}, ""},
+        GameArgumentCase{{"-NOFULLSCREEN", "--window"}, "-nofullscreen"},
+        GameArgumentCase{{"--window", "--fullscreen"}, ""},
+        GameArgumentCase{{"--scale", "3", "-nofullscreen"}, "-nofullscreen"},
+        // After "--" every word is the game's, whatever it looks like.
+        GameArgumentCase{{"--", "-nofullscreen"}, "-nofullscreen"},
+        GameArgumentCase{{"--", "--window"}, "--window"},
+        GameArgumentCase{{"--", "--help"}, "--help"}, GameArgumentCase{{"--", "--"}, "--"},
+        GameArgumentCase{{"--window", "--", "--fullscreen"}, "-nofullscreen"},
+        GameArgumentCase{{"-x", "--", "-nofullscreen"}, "-x"}, GameArgumentCase{{"--"}, ""}));
 
 // Help and the version answer at once, wherever they stand.
 TEST(CommandLine, HelpAndVersionStopBeforePlaying) {
@@ -86,17 +91,60 @@ TEST(CommandLine, NoScaleUnlessAsked) {
 }
 
 TEST(CommandLine, AnyOtherDoubleDashWordIsAnUnknownOption) {
-  for (const char* word : {"--nofullscreen", "--Window", "--", "--help=yes", "--versions"}) {
+  for (const char* word : {"--nofullscreen", "--Window", "--help=yes", "--versions", "---"}) {
     const CommandLine line = Parse({"-nofullscreen", word});
     EXPECT_EQ(line.action, Action::kUsageError) << word;
     EXPECT_NE(line.error.find(word), std::string::npos) << line.error;
   }
 }
 
+TEST(CommandLine, OptionsAfterTheEndOfOptionsAreNotOurs) {
+  EXPECT_FALSE(Parse({"--", "--scale", "3"}).scale.has_value());
+  EXPECT_EQ(Parse({"--", "--bogus"}).action, Action::kPlay);
+  EXPECT_EQ(Parse({"--", "--version"}).action, Action::kPlay);
+}
+
+// The factor a new window starts at on a desktop whose usable area is `width` × `height`: the
+// largest that fits unless --scale asked for one, and a --scale that does not fit brought down
+// to the largest that does, with a note saying so.
+struct FitCase {
+  std::optional<int> asked;
+  int width, height;
+  int scale;
+  bool noted;
+};
+
+class FitTest : public testing::TestWithParam<FitCase> {};
+
+TEST_P(FitTest, TheWindowFitsTheDesktop) {
+  const FitCase& c = GetParam();
+  const WindowScaleChoice choice = ChooseWindowScale(c.asked, c.width, c.height);
+  EXPECT_EQ(choice.scale, c.scale);
+  if (!c.noted) {
+    EXPECT_EQ(choice.note, "");
+    return;
+  }
+  // One line, naming what was asked and what the window got.
+  EXPECT_EQ(choice.note.find('\n'), std::string::npos) << choice.note;
+  EXPECT_NE(choice.note.find("--scale " + std::to_string(*c.asked)), std::string::npos)
+      << choice.note;
+  EXPECT_NE(choice.note.find(std::to_string(c.scale)), std::string::npos) << choice.note;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, FitTest,
+    testing::Values(FitCase{std::nullopt, 1920, 1080, 4, false},
+                    FitCase{std::nullopt, 1280, 800, 3, false},
+                    FitCase{std::nullopt, 320, 200, 1, false}, FitCase{2, 1920, 1080, 2, false},
+                    FitCase{4, 1920, 1080, 4, false}, FitCase{5, 1920, 1080, 4, true},
+                    FitCase{16, 1920, 1080, 4, true}, FitCase{16, 3840, 2160, 10, true},
+                    FitCase{16, 5200, 3300, 16, false}, FitCase{4, 1024, 768, 3, true},
+                    FitCase{2, 640, 480, 1, true}, FitCase{1, 320, 200, 1, false}));
+
 TEST(CommandLine, TheTextsNameEveryOptionAndTheVersion) {
   const std::string usage = UsageText();
-  for (const char* option :
-       {"--help", "--version", "--window", "--fullscreen", "--scale N", "-nofullscreen"}) {
+  for (const char* option : {"--help", "--version", "--window", "--fullscreen", "--scale N",
+                             "-nofullscreen", "  --  "}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(VersionText().find("quillox " + std::string(kVersion) + "\n"), 0u);

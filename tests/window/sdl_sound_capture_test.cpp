@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the sound card is sent, captured with SDL's disk driver: copies of a sound that add up
-// above full scale are limited, a single sound keeps its level, and a stop does not click.
+// above full scale are limited, a single sound keeps its level, and neither a stop nor the
+// background mute clicks.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -126,6 +127,58 @@ TEST(SoundCapture, StoppingTheMusicFadesInsteadOfStepping) {
   const std::vector<float> tail(stopped.begin() + static_cast<std::ptrdiff_t>(end - kHalfMs),
                                 stopped.begin() + static_cast<std::ptrdiff_t>(end));
   EXPECT_LT(Peak(tail), 0.1f * musicPeak) << "the music's peak is " << musicPeak;
+}
+
+TEST(SoundCapture, TheBackgroundMuteFadesOutAndIn) {
+  const std::vector<float> music = WaveSamples("hudba");
+  float steps = 0;
+  for (std::size_t i = 1; i < music.size(); ++i)
+    steps += std::fabs(music[i] - music[i - 1]);
+  const float usualStep = steps / static_cast<float>(music.size() - 1);
+  const float peak = Peak(music);
+
+  const std::vector<float> captured = Capture(
+      [](SdlSound& sound) {
+        sound.PlayLooped(sound.Load(Wave("hudba")));
+        for (int round = 0; round < 2; ++round) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(237));
+          sound.SetMuted(true);
+          std::this_thread::sleep_for(std::chrono::milliseconds(150));
+          sound.SetMuted(false);
+        }
+      },
+      200);
+  // At each edge of each silence: a cut steps from wherever the music stands, far more than the
+  // music's usual step, and has it at its full strength in the half millisecond next to it; a
+  // fade steps less than the music does and has almost nothing there.
+  constexpr std::ptrdiff_t kFrame = 2;  // interleaved stereo
+  constexpr std::ptrdiff_t kHalfMs = kFrame * 22;
+  constexpr std::ptrdiff_t kSilence = kFrame * 44100 / 20;  // 50 ms
+  const auto sounds = [](float s) { return s != 0; };
+  int silences = 0;
+  // The device may send silence for a while before the music starts: that is no mute.
+  auto musicStart = std::find_if(captured.begin(), captured.end(), sounds);
+  musicStart -= (musicStart - captured.begin()) % kFrame;
+  ASSERT_GT(captured.end() - musicStart, kHalfMs) << "the music was heard";
+  for (auto begin = musicStart + kHalfMs; captured.end() - begin > kSilence + kHalfMs;) {
+    if (std::any_of(begin, begin + kSilence, sounds)) {
+      begin += kFrame;
+      continue;
+    }
+    const auto end = std::find_if(begin, captured.end(), sounds);
+    if (end == captured.end()) break;
+    ++silences;
+    // The sound may come back on a frame's right side first: that frame is the first one back.
+    const auto firstBack = end - (end - captured.begin()) % kFrame;
+    for (int side = 0; side < kFrame; ++side) {
+      EXPECT_LT(std::fabs(*(begin - kFrame + side)), usualStep) << "into silence " << silences;
+      EXPECT_LT(std::fabs(*(firstBack + side)), usualStep) << "out of silence " << silences;
+    }
+    EXPECT_LT(Peak({begin - kHalfMs, begin}), 0.1f * peak) << "before silence " << silences;
+    EXPECT_LT(Peak({end, end + kHalfMs}), 0.1f * peak) << "after silence " << silences;
+    begin = firstBack + kFrame;
+  }
+  EXPECT_EQ(silences, 2);
 }
 
 }  // namespace

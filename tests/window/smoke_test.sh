@@ -24,16 +24,6 @@ score_line_shown() {
   (($(black_pixels "$picture" 100x13+110+0) > 40 && $(black_pixels "$picture" 100x13+0+0) == 0))
 }
 
-# The whole picture sits centred on the screen at five times its size, black around it.
-covers_screen() {
-  local shot=$1
-  [[ $(convert "$shot" -format '%wx%h' info:) == 1920x1080 ]] || return 1
-  (($(black_pixels "$shot" 160x1080+0+0) == 160 * 1080)) || return 1
-  (($(black_pixels "$shot" 1920x40+0+0) == 1920 * 40)) || return 1
-  ! is_black "$(convert "$shot" -crop 1600x1000+160+40 +repage "${shot%.png}-inner.png" &&
-    echo "${shot%.png}-inner.png")"
-}
-
 # --- A normal run on a 1920 × 1080 desktop ----------------------------------------------------
 start_game normal "$work/normal-config" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw"
 window_geometry

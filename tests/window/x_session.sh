@@ -16,8 +16,10 @@ begin_run() {
 
 xvfb_pid=""
 game_pid=""
+window_manager_pid=""
 cleanup() {
   if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then kill "$game_pid" 2>/dev/null; fi
+  if [[ -n "$window_manager_pid" ]]; then kill "$window_manager_pid" 2>/dev/null || true; fi
   if [[ -n "$xvfb_pid" ]]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
@@ -45,6 +47,18 @@ start_x() {
     sleep 0.1
   done
   fail "Xvfb did not start on $DISPLAY"
+}
+
+# Starts openbox on the display, as a player's desktop has a window manager, and waits until it
+# has taken the screen over.
+start_window_manager() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  window_manager_pid=$!
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start ($(cat "$work/openbox.log"))"
 }
 
 # Starts the game in a window (on the whole screen when `game_mode` is "full"):
@@ -97,6 +111,19 @@ black_pixels() {
 game_over_shown() {
   [[ $(convert "$1" -sample 320x200 -crop 320x13+0+62 +repage -fill black \
     +opaque 'rgb(152,152,224)' -format '%[fx:maxima]' info:) != 0 ]]
+}
+
+# Whether a 1920 × 1080 screenshot is the whole picture centred at five times its size with
+# black all around it, on every side: nothing of the desktop shows.
+covers_screen() {
+  local shot=$1
+  [[ $(convert "$shot" -format '%wx%h' info:) == 1920x1080 ]] || return 1
+  (($(black_pixels "$shot" 160x1080+0+0) == 160 * 1080)) || return 1
+  (($(black_pixels "$shot" 160x1080+1760+0) == 160 * 1080)) || return 1
+  (($(black_pixels "$shot" 1920x40+0+0) == 1920 * 40)) || return 1
+  (($(black_pixels "$shot" 1920x40+0+1040) == 1920 * 40)) || return 1
+  ! is_black "$(convert "$shot" -crop 1600x1000+160+40 +repage "${shot%.png}-inner.png" &&
+    echo "${shot%.png}-inner.png")"
 }
 
 is_black() { [[ $(convert "$1" -format '%[fx:maxima]' info:) == 0 ]]; }
