@@ -3,9 +3,10 @@
 // whole cells of one height, and centring measures as the window's font did.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -44,7 +45,7 @@ TEST(CanvasFont, HasEveryLetterTheGameShowsOrAPlayerTypes) {
   std::set<char32_t> letters = LettersOfTheGamesTexts();
   for (char32_t c = 0x20; c < 0x7F; ++c)
     letters.insert(c);
-  for (char32_t c : DecodeUtf8("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ"))
+  for (char32_t c : DecodeUtf8("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽäöüßÄÖÜ"))
     letters.insert(c);
   ASSERT_GT(letters.size(), 120u);
   for (char32_t c : letters) {
@@ -66,14 +67,52 @@ TEST(CanvasFont, LettersAreDistinctAndInked) {
   }
 }
 
-// The letters and digits a player reads or types, with every Czech letter.
-std::vector<char32_t> LettersAndDigits() {
-  std::vector<char32_t> letters = DecodeUtf8("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
+// The letters of Czech, English and German with marks, each beside its letter without one.
+// (ď and ť are left out: their caron rides on the ascender, which it shortens.)
+constexpr const char* kMarkedLetters[] = {"ÁA", "ČC", "ĎD", "ÉE", "ĚE", "ÍI", "ŇN", "ÓO", "ŘR",
+                                          "ŠS", "ŤT", "ÚU", "ŮU", "ÝY", "ŽZ", "ÄA", "ÖO", "ÜU",
+                                          "áa", "čc", "ée", "ěe", "íı", "ňn", "óo", "řr", "šs",
+                                          "úu", "ůu", "ýy", "žz", "äa", "öo", "üu"};
+
+// The plain letters and digits a player reads or types, and the ones with marks.
+std::vector<char32_t> PlainLettersAndDigits() {
+  std::vector<char32_t> letters = {U'ß'};
   for (char32_t c = 'A'; c <= 'Z'; ++c)
     letters.insert(letters.end(), {c, c + 0x20});
   for (char32_t c = '0'; c <= '9'; ++c)
     letters.push_back(c);
   return letters;
+}
+std::vector<char32_t> MarkedLetters() {
+  std::vector<char32_t> letters;
+  for (const char* pair : kMarkedLetters)
+    letters.push_back(DecodeUtf8(pair)[0]);
+  return letters;
+}
+
+int PixelsApart(char32_t a, char32_t b) {
+  const Glyph& one = CanvasFont::BuiltIn().Find(a);
+  const Glyph& other = CanvasFont::BuiltIn().Find(b);
+  int apart = 0;
+  for (int y = 0; y < kGlyphHeight; ++y)
+    apart += std::popcount(static_cast<unsigned>(one.rows[y] ^ other.rows[y]));
+  return apart;
+}
+
+int Ink(char32_t c) {
+  return PixelsApart(c, ' ');
+}
+
+int FirstInkRow(char32_t c) {
+  const Glyph& glyph = CanvasFont::BuiltIn().Find(c);
+  int y = 0;
+  while (y < kGlyphHeight && glyph.rows[y] == 0)
+    ++y;
+  return y;
+}
+
+std::string Name(char32_t c) {
+  return EncodeUtf8(c);
 }
 
 TEST(CanvasFont, NeighbouringLettersNeverTouch) {
@@ -93,14 +132,64 @@ TEST(CanvasFont, NeighbouringLettersNeverTouch) {
   }
 }
 
-TEST(CanvasFont, EveryLetterAndDigitLooksDifferent) {
+TEST(CanvasFont, EveryLetterIsToldApartAtOneToOne) {
+  // A pixel or two of difference is lost at 1×, where B read as D and O as U: plain letters and
+  // digits differ in three pixels at least. A letter with a mark differs from every other at least
+  // by its mark, which is two pixels between an acute and a caron or a dot.
+  const std::vector<char32_t> plain = PlainLettersAndDigits();
+  std::vector<char32_t> all = plain;
+  for (char32_t c : MarkedLetters())
+    all.push_back(c);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t j = i + 1; j < all.size(); ++j) {
+      const int least = j < plain.size() ? 3 : 2;
+      EXPECT_GE(PixelsApart(all[i], all[j]), least) << Name(all[i]) << " and " << Name(all[j]);
+    }
+  }
+  // Players read "pomocí" as "pamací" when o and a were four pixels apart, all inside the bowl.
+  EXPECT_GE(PixelsApart('o', 'a'), 6);
+}
+
+TEST(CanvasFont, MarkedLettersKeepTheirLettersBody) {
+  // A mark goes above the letter's own glyph: "SKÓRE" must not have a small O, nor Ř a body
+  // like Ä's. Every row from the plain letter's top down is the plain letter's.
   const CanvasFont& font = CanvasFont::BuiltIn();
-  using Rows = std::array<uint8_t, kGlyphHeight>;
-  std::map<Rows, char32_t> seen;
-  for (char32_t c : LettersAndDigits()) {
-    const auto [other, added] = seen.emplace(font.Find(c).rows, c);
-    EXPECT_TRUE(added) << "U+" << std::hex << unsigned(c) << " looks like U+"
-                       << unsigned(other->second);
+  for (const char* pair : kMarkedLetters) {
+    const std::vector<char32_t> letters = DecodeUtf8(pair);
+    ASSERT_EQ(letters.size(), 2u);
+    const Glyph& marked = font.Find(letters[0]);
+    const Glyph& plain = font.Find(letters[1]);
+    const int bodyTop = FirstInkRow(letters[1]);
+    for (int y = bodyTop; y < kGlyphHeight; ++y)
+      EXPECT_EQ(marked.rows[y], plain.rows[y]) << pair << " row " << y;
+    EXPECT_LT(FirstInkRow(letters[0]), bodyTop) << pair << " has no mark above";
+  }
+}
+
+TEST(CanvasFont, CapitalsAndDigitsShareOneHeight) {
+  // With the marked capitals above, this is the height of every capital the game shows.
+  for (char32_t c : PlainLettersAndDigits()) {
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      EXPECT_EQ(FirstInkRow(c), FirstInkRow('H')) << Name(c);
+    }
+  }
+}
+
+TEST(CanvasFont, ManyStrokedLettersWeighAsTheirNeighbours) {
+  // M, W, m and w have more strokes than five columns can thicken; thin, they looked a size
+  // lighter than the letters around them. Each weighs within a sixth of its neighbours' median.
+  const auto median = [](std::string_view letters) {
+    std::vector<int> inks;
+    for (char c : letters)
+      inks.push_back(Ink(static_cast<char32_t>(c)));
+    std::nth_element(inks.begin(), inks.begin() + inks.size() / 2, inks.end());
+    return inks[inks.size() / 2];
+  };
+  const int capitals = median("ABCDEFGHIJKLNOPQRSTUVXYZ");
+  const int small = median("acenorsuvxz");
+  for (const auto& [letter, neighbours] : {std::pair{'M', capitals}, std::pair{'W', capitals},
+                                           std::pair{'m', small}, std::pair{'w', small}}) {
+    EXPECT_NEAR(Ink(static_cast<char32_t>(letter)), neighbours, neighbours / 6.0) << letter;
   }
 }
 
