@@ -247,6 +247,37 @@ TEST(Utf8, MalformedBytesBecomeOneReplacementEach) {
     EXPECT_EQ(DecodeUtf8(c.bytes), c.letters) << c.bytes;
 }
 
+TEST(Utf8, LettersAreCountedAndCutAsTheyAreDrawn) {
+  // One letter for each letter the canvas draws: a stray byte is one (a replacement character).
+  struct Case {
+    std::string text;
+    std::size_t letters;
+    std::string firstTwo;
+  };
+  const Case cases[] = {
+      {"ŘÍ", 2, "ŘÍ"},
+      {"A\x80\x80"
+       "B",
+       4, "A\x80"},
+      {"\xC4"
+       "A",
+       2,
+       "\xC4"
+       "A"},
+      {"\xF0\x9F\x98\x80"
+       "Ab",
+       3,
+       "\xF0\x9F\x98\x80"
+       "A"},
+      {"", 0, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LetterCount(c.text), DecodeUtf8(c.text).size()) << c.text;
+    EXPECT_EQ(LetterCount(c.text), c.letters) << c.text;
+    EXPECT_EQ(FirstLetters(c.text, 2), c.firstTwo) << c.text;
+  }
+}
+
 TEST(LabelFont, MeasuresAsTheWindowFontDid) {
   const LabelFont& font = LabelFont::BuiltIn();
   EXPECT_EQ(font.Width("NOVÁ HRA"), 64);  // as measured in the window's font
@@ -282,7 +313,9 @@ class CanvasCells : public testing::Test {
   Canvas canvas{surface, palette};
 };
 
-TEST_F(CanvasCells, ASolidBoxIsTheCellsWhateverTheLetters) {
+TEST_F(CanvasCells, ASolidBoxIsTheCellsAndABlankColumnBeforeThem) {
+  // The text stays at its x; the box reaches one pixel further left, so the first letter's left
+  // stem ("N", "K", "L") stands apart from whatever is beside the box.
   for (const char* text : {"DEMO", "NOVÁ", "ŠÍŘ", "gypq", "...."}) {
     surface.fill(kBackground);
     canvas.brushStyle = BrushStyle::kSolid;
@@ -290,8 +323,14 @@ TEST_F(CanvasCells, ASolidBoxIsTheCellsWhateverTheLetters) {
     canvas.fontColor = {0, 0, 0};
     canvas.DrawText(100, 50, text);
     const int letters = static_cast<int>(DecodeUtf8(text).size());
-    EXPECT_EQ(Changed(), (std::array<int, 4>{100, 50, 100 + 6 * letters, 63})) << text;
+    EXPECT_EQ(Changed(), (std::array<int, 4>{99, 50, 100 + 6 * letters, 63})) << text;
+    for (int y = 50; y < 63; ++y)
+      EXPECT_EQ(surface[y * kScreenWidth + 99], 255) << text << " row " << y;
   }
+  // At the picture's left edge there is no column before the text to fill.
+  surface.fill(kBackground);
+  canvas.DrawText(0, 0, "N");
+  EXPECT_EQ(Changed(), (std::array<int, 4>{0, 0, 6, 13}));
 }
 
 TEST_F(CanvasCells, TheBaselineIsTheSameForEveryText) {
@@ -312,11 +351,14 @@ TEST_F(CanvasCells, AClearBrushDrawsTheLettersOnly) {
   canvas.brushStyle = BrushStyle::kClear;
   canvas.brushColor = {255, 255, 255};
   canvas.fontColor = {0, 0, 0};
-  canvas.DrawText(0, 0, "I");
+  canvas.DrawText(1, 0, "I");
   const Glyph& glyph = CanvasFont::BuiltIn().Find('I');
   for (int y = 0; y < kGlyphHeight; ++y) {
-    for (int x = 0; x < kGlyphWidth; ++x)
-      EXPECT_EQ(surface[y * kScreenWidth + x], glyph.Ink(x, y) ? 0 : kBackground) << x << "," << y;
+    EXPECT_EQ(surface[y * kScreenWidth], kBackground) << "row " << y;
+    for (int x = 0; x < kGlyphWidth; ++x) {
+      EXPECT_EQ(surface[y * kScreenWidth + 1 + x], glyph.Ink(x, y) ? 0 : kBackground)
+          << x << "," << y;
+    }
   }
 }
 
