@@ -115,18 +115,22 @@ bool PutMarkOver(const Cell& regularMarked, const Cell& base, bool capital, Cell
   const Cell bold = Embolden(regularMarked);
   const int markTop = FirstInkRow(regularMarked);
   const int markRows = bodyTop - 1 - markTop;
-  // A capital's mark ends on row 1 above the blank row 2; a ring of three rows cannot, and sits
-  // on the capital from row 0.
-  const int shift =
-      capital ? std::min(markTop, std::max(0, markTop + markRows - (kCapitalTop - 1))) : 0;
-  const int firstBaseRow = capital ? markTop - shift + markRows : bodyTop;
   out = base;
-  for (int y = 0; y < firstBaseRow; ++y) {
-    if (!BlankRow(base[y]) && capital) return false;
-    out[y] = std::string(kWidth, '.');
+  if (capital) {
+    // The mark ends on row 1, above the blank row 2; a ring of three rows rests on the letter
+    // from row 0.
+    for (int y = 0; y < kCapitalTop; ++y) {
+      if (!BlankRow(base[y])) return false;
+    }
+    const int shift = std::min(markTop, std::max(0, markTop + markRows - (kCapitalTop - 1)));
+    for (int y = markTop; y < markTop + markRows; ++y)
+      out[y - shift] = bold[y];
+    return true;
   }
-  for (int y = markTop; y < markTop + markRows; ++y)
-    out[y - shift] = bold[y];
+  // A small letter's mark stays where the regular face puts it; what the letter has above its
+  // body there (the dot of i, the top of an ascender) gives way, as in the regular face.
+  for (int y = 0; y < bodyTop; ++y)
+    out[y] = y >= markTop ? bold[y] : std::string(kWidth, '.');
   return true;
 }
 
