@@ -17,6 +17,12 @@ void Canvas::DrawText(int x, int y, std::string_view text) {
   const uint8_t box = NearestIndex(palette_, brushColor);
   const bool solid = brushStyle == BrushStyle::kSolid;
   const int y0 = std::max(y, 0), y1 = std::min(y + kGlyphHeight, kScreenHeight);
+  // A box starts one blank column before its first letter: flush with the letter, the left stem
+  // of an N or a K merged with whatever lies beside the box.
+  if (solid && !text.empty() && x >= 1 && x <= kScreenWidth) {
+    for (int py = y0; py < y1; ++py)
+      surface_[py * kScreenWidth + x - 1] = box;
+  }
   int left = x;
   for (const char32_t code : DecodeUtf8(text)) {
     const Glyph& glyph = font.Find(code);

@@ -31,8 +31,9 @@ class Canvas {
 
   // Draws `text` (UTF-8) with its top-left corner at (x, y), one 6 × 13 cell a letter, so that
   // every text of the font has the same height and baseline. A solid brush fills the cells behind
-  // the letters; a clear one leaves them as they were. Colours become the nearest entries of the
-  // palette in force.
+  // the letters and one column left of them (x - 1), so the first letter does not touch the box's
+  // edge; a clear one leaves them as they were. Colours become the nearest entries of the palette
+  // in force.
   void DrawText(int x, int y, std::string_view text);
   // Draws `text` centred on the picture's width, as CenterX places it.
   void DrawCentred(int y, std::string_view text) { DrawText(CenterX(text), y, text); }

@@ -55,6 +55,31 @@ std::size_t WellFormedLength(std::string_view utf8) {
   return utf8.empty() ? 0 : FirstLetter(utf8).length;
 }
 
+namespace {
+
+// The bytes of the letter at the start of `utf8`: a malformed byte stands alone, as it does for
+// DecodeUtf8, so that a hand-edited name of stray bytes is as many letters as it draws.
+std::size_t LetterLength(std::string_view utf8) {
+  const std::size_t length = WellFormedLength(utf8);
+  return length ? length : 1;
+}
+
+}  // namespace
+
+std::size_t LetterCount(std::string_view utf8) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < utf8.size(); i += LetterLength(utf8.substr(i)))
+    ++count;
+  return count;
+}
+
+std::string_view FirstLetters(std::string_view utf8, std::size_t letters) {
+  std::size_t end = 0;
+  for (std::size_t seen = 0; end < utf8.size() && seen < letters; ++seen)
+    end += LetterLength(utf8.substr(end));
+  return utf8.substr(0, end);
+}
+
 std::string EncodeUtf8(char32_t c) {
   std::string s;
   if (c < 0x80) {

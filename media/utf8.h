@@ -29,21 +29,10 @@ inline bool IsContinuationByte(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// The number of letters (code points) of a UTF-8 text.
-inline std::size_t LetterCount(std::string_view utf8) {
-  std::size_t count = 0;
-  for (char c : utf8)
-    count += !IsContinuationByte(c);
-  return count;
-}
+// The number of letters of a UTF-8 text, as DecodeUtf8 counts them (a malformed byte is one).
+std::size_t LetterCount(std::string_view utf8);
 
-// The text's first `letters` letters, never cutting one in two.
-inline std::string_view FirstLetters(std::string_view utf8, std::size_t letters) {
-  std::size_t seen = 0;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    if (!IsContinuationByte(utf8[i]) && seen++ == letters) return utf8.substr(0, i);
-  }
-  return utf8;
-}
+// The text's first `letters` letters, as DecodeUtf8 counts them, never cutting one in two.
+std::string_view FirstLetters(std::string_view utf8, std::size_t letters);
 
 }  // namespace quillox

@@ -16,6 +16,10 @@ namespace {
 constexpr std::size_t kLongestName = 14;
 constexpr int kNameColumnX = 40;
 constexpr int kPointsColumnX = 240;
+// A row's place and name, cut to the letters that fit before the points with a blank letter's
+// width to spare: a name from the file may be 64 letters long, and it ran over the points and off
+// the picture. Only the drawing is cut; the stored name stays whole.
+constexpr std::size_t kRowLetters = (kPointsColumnX - kNameColumnX) / kGlyphWidth - 1;
 // The order a pad turns through. The space comes last, so that the blank cursor a name entry
 // starts with stands just before A.
 constexpr std::string_view kPadLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
@@ -131,7 +135,8 @@ void DrawHighScoreTable(World& world, Canvas& canvas) {
   UseScreenStyle(canvas);
   for (int row = 0; row < 5; ++row) {
     const int y = kListTop + kRowPitch * row;
-    canvas.DrawText(kNameColumnX, y, std::to_string(row + 1) + ". " + s.highScoreNames[row]);
+    const std::string place = std::to_string(row + 1) + ". " + s.highScoreNames[row];
+    canvas.DrawText(kNameColumnX, y, FirstLetters(place, kRowLetters));
     canvas.DrawText(kPointsColumnX, y, std::to_string(s.highScorePoints[row]));
   }
   canvas.DrawCentred(kPressEscY, text::kPressEsc);

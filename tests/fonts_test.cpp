@@ -3,9 +3,10 @@
 // whole cells of one height, and centring measures as the window's font did.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -44,7 +45,7 @@ TEST(CanvasFont, HasEveryLetterTheGameShowsOrAPlayerTypes) {
   std::set<char32_t> letters = LettersOfTheGamesTexts();
   for (char32_t c = 0x20; c < 0x7F; ++c)
     letters.insert(c);
-  for (char32_t c : DecodeUtf8("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ"))
+  for (char32_t c : DecodeUtf8("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽäöüßÄÖÜ"))
     letters.insert(c);
   ASSERT_GT(letters.size(), 120u);
   for (char32_t c : letters) {
@@ -66,14 +67,52 @@ TEST(CanvasFont, LettersAreDistinctAndInked) {
   }
 }
 
-// The letters and digits a player reads or types, with every Czech letter.
-std::vector<char32_t> LettersAndDigits() {
-  std::vector<char32_t> letters = DecodeUtf8("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
+// The letters of Czech, English and German with marks, each beside its letter without one.
+// (ď and ť are left out: their caron rides on the ascender, which it shortens.)
+constexpr const char* kMarkedLetters[] = {"ÁA", "ČC", "ĎD", "ÉE", "ĚE", "ÍI", "ŇN", "ÓO", "ŘR",
+                                          "ŠS", "ŤT", "ÚU", "ŮU", "ÝY", "ŽZ", "ÄA", "ÖO", "ÜU",
+                                          "áa", "čc", "ée", "ěe", "íı", "ňn", "óo", "řr", "šs",
+                                          "úu", "ůu", "ýy", "žz", "äa", "öo", "üu"};
+
+// The plain letters and digits a player reads or types, and the ones with marks.
+std::vector<char32_t> PlainLettersAndDigits() {
+  std::vector<char32_t> letters = {U'ß'};
   for (char32_t c = 'A'; c <= 'Z'; ++c)
     letters.insert(letters.end(), {c, c + 0x20});
   for (char32_t c = '0'; c <= '9'; ++c)
     letters.push_back(c);
   return letters;
+}
+std::vector<char32_t> MarkedLetters() {
+  std::vector<char32_t> letters;
+  for (const char* pair : kMarkedLetters)
+    letters.push_back(DecodeUtf8(pair)[0]);
+  return letters;
+}
+
+int PixelsApart(char32_t a, char32_t b) {
+  const Glyph& one = CanvasFont::BuiltIn().Find(a);
+  const Glyph& other = CanvasFont::BuiltIn().Find(b);
+  int apart = 0;
+  for (int y = 0; y < kGlyphHeight; ++y)
+    apart += std::popcount(static_cast<unsigned>(one.rows[y] ^ other.rows[y]));
+  return apart;
+}
+
+int Ink(char32_t c) {
+  return PixelsApart(c, ' ');
+}
+
+int FirstInkRow(char32_t c) {
+  const Glyph& glyph = CanvasFont::BuiltIn().Find(c);
+  int y = 0;
+  while (y < kGlyphHeight && glyph.rows[y] == 0)
+    ++y;
+  return y;
+}
+
+std::string Name(char32_t c) {
+  return EncodeUtf8(c);
 }
 
 TEST(CanvasFont, NeighbouringLettersNeverTouch) {
@@ -93,14 +132,64 @@ TEST(CanvasFont, NeighbouringLettersNeverTouch) {
   }
 }
 
-TEST(CanvasFont, EveryLetterAndDigitLooksDifferent) {
+TEST(CanvasFont, EveryLetterIsToldApartAtOneToOne) {
+  // A pixel or two of difference is lost at 1×, where B read as D and O as U: plain letters and
+  // digits differ in three pixels at least. A letter with a mark differs from every other at least
+  // by its mark, which is two pixels between an acute and a caron or a dot.
+  const std::vector<char32_t> plain = PlainLettersAndDigits();
+  std::vector<char32_t> all = plain;
+  for (char32_t c : MarkedLetters())
+    all.push_back(c);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t j = i + 1; j < all.size(); ++j) {
+      const int least = j < plain.size() ? 3 : 2;
+      EXPECT_GE(PixelsApart(all[i], all[j]), least) << Name(all[i]) << " and " << Name(all[j]);
+    }
+  }
+  // Players read "pomocí" as "pamací" when o and a were four pixels apart, all inside the bowl.
+  EXPECT_GE(PixelsApart('o', 'a'), 6);
+}
+
+TEST(CanvasFont, MarkedLettersKeepTheirLettersBody) {
+  // A mark goes above the letter's own glyph: "SKÓRE" must not have a small O, nor Ř a body
+  // like Ä's. Every row from the plain letter's top down is the plain letter's.
   const CanvasFont& font = CanvasFont::BuiltIn();
-  using Rows = std::array<uint8_t, kGlyphHeight>;
-  std::map<Rows, char32_t> seen;
-  for (char32_t c : LettersAndDigits()) {
-    const auto [other, added] = seen.emplace(font.Find(c).rows, c);
-    EXPECT_TRUE(added) << "U+" << std::hex << unsigned(c) << " looks like U+"
-                       << unsigned(other->second);
+  for (const char* pair : kMarkedLetters) {
+    const std::vector<char32_t> letters = DecodeUtf8(pair);
+    ASSERT_EQ(letters.size(), 2u);
+    const Glyph& marked = font.Find(letters[0]);
+    const Glyph& plain = font.Find(letters[1]);
+    const int bodyTop = FirstInkRow(letters[1]);
+    for (int y = bodyTop; y < kGlyphHeight; ++y)
+      EXPECT_EQ(marked.rows[y], plain.rows[y]) << pair << " row " << y;
+    EXPECT_LT(FirstInkRow(letters[0]), bodyTop) << pair << " has no mark above";
+  }
+}
+
+TEST(CanvasFont, CapitalsAndDigitsShareOneHeight) {
+  // With the marked capitals above, this is the height of every capital the game shows.
+  for (char32_t c : PlainLettersAndDigits()) {
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      EXPECT_EQ(FirstInkRow(c), FirstInkRow('H')) << Name(c);
+    }
+  }
+}
+
+TEST(CanvasFont, ManyStrokedLettersWeighAsTheirNeighbours) {
+  // M, W, m and w have more strokes than five columns can thicken; thin, they looked a size
+  // lighter than the letters around them. Each weighs within a sixth of its neighbours' median.
+  const auto median = [](std::string_view letters) {
+    std::vector<int> inks;
+    for (char c : letters)
+      inks.push_back(Ink(static_cast<char32_t>(c)));
+    std::nth_element(inks.begin(), inks.begin() + inks.size() / 2, inks.end());
+    return inks[inks.size() / 2];
+  };
+  const int capitals = median("ABCDEFGHIJKLNOPQRSTUVXYZ");
+  const int small = median("acenorsuvxz");
+  for (const auto& [letter, neighbours] : {std::pair{'M', capitals}, std::pair{'W', capitals},
+                                           std::pair{'m', small}, std::pair{'w', small}}) {
+    EXPECT_NEAR(Ink(static_cast<char32_t>(letter)), neighbours, neighbours / 6.0) << letter;
   }
 }
 
@@ -158,6 +247,37 @@ TEST(Utf8, MalformedBytesBecomeOneReplacementEach) {
     EXPECT_EQ(DecodeUtf8(c.bytes), c.letters) << c.bytes;
 }
 
+TEST(Utf8, LettersAreCountedAndCutAsTheyAreDrawn) {
+  // One letter for each letter the canvas draws: a stray byte is one (a replacement character).
+  struct Case {
+    std::string text;
+    std::size_t letters;
+    std::string firstTwo;
+  };
+  const Case cases[] = {
+      {"ŘÍ", 2, "ŘÍ"},
+      {"A\x80\x80"
+       "B",
+       4, "A\x80"},
+      {"\xC4"
+       "A",
+       2,
+       "\xC4"
+       "A"},
+      {"\xF0\x9F\x98\x80"
+       "Ab",
+       3,
+       "\xF0\x9F\x98\x80"
+       "A"},
+      {"", 0, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LetterCount(c.text), DecodeUtf8(c.text).size()) << c.text;
+    EXPECT_EQ(LetterCount(c.text), c.letters) << c.text;
+    EXPECT_EQ(FirstLetters(c.text, 2), c.firstTwo) << c.text;
+  }
+}
+
 TEST(LabelFont, MeasuresAsTheWindowFontDid) {
   const LabelFont& font = LabelFont::BuiltIn();
   EXPECT_EQ(font.Width("NOVÁ HRA"), 64);  // as measured in the window's font
@@ -193,7 +313,9 @@ class CanvasCells : public testing::Test {
   Canvas canvas{surface, palette};
 };
 
-TEST_F(CanvasCells, ASolidBoxIsTheCellsWhateverTheLetters) {
+TEST_F(CanvasCells, ASolidBoxIsTheCellsAndABlankColumnBeforeThem) {
+  // The text stays at its x; the box reaches one pixel further left, so the first letter's left
+  // stem ("N", "K", "L") stands apart from whatever is beside the box.
   for (const char* text : {"DEMO", "NOVÁ", "ŠÍŘ", "gypq", "...."}) {
     surface.fill(kBackground);
     canvas.brushStyle = BrushStyle::kSolid;
@@ -201,8 +323,14 @@ TEST_F(CanvasCells, ASolidBoxIsTheCellsWhateverTheLetters) {
     canvas.fontColor = {0, 0, 0};
     canvas.DrawText(100, 50, text);
     const int letters = static_cast<int>(DecodeUtf8(text).size());
-    EXPECT_EQ(Changed(), (std::array<int, 4>{100, 50, 100 + 6 * letters, 63})) << text;
+    EXPECT_EQ(Changed(), (std::array<int, 4>{99, 50, 100 + 6 * letters, 63})) << text;
+    for (int y = 50; y < 63; ++y)
+      EXPECT_EQ(surface[y * kScreenWidth + 99], 255) << text << " row " << y;
   }
+  // At the picture's left edge there is no column before the text to fill.
+  surface.fill(kBackground);
+  canvas.DrawText(0, 0, "N");
+  EXPECT_EQ(Changed(), (std::array<int, 4>{0, 0, 6, 13}));
 }
 
 TEST_F(CanvasCells, TheBaselineIsTheSameForEveryText) {
@@ -223,11 +351,14 @@ TEST_F(CanvasCells, AClearBrushDrawsTheLettersOnly) {
   canvas.brushStyle = BrushStyle::kClear;
   canvas.brushColor = {255, 255, 255};
   canvas.fontColor = {0, 0, 0};
-  canvas.DrawText(0, 0, "I");
+  canvas.DrawText(1, 0, "I");
   const Glyph& glyph = CanvasFont::BuiltIn().Find('I');
   for (int y = 0; y < kGlyphHeight; ++y) {
-    for (int x = 0; x < kGlyphWidth; ++x)
-      EXPECT_EQ(surface[y * kScreenWidth + x], glyph.Ink(x, y) ? 0 : kBackground) << x << "," << y;
+    EXPECT_EQ(surface[y * kScreenWidth], kBackground) << "row " << y;
+    for (int x = 0; x < kGlyphWidth; ++x) {
+      EXPECT_EQ(surface[y * kScreenWidth + 1 + x], glyph.Ink(x, y) ? 0 : kBackground)
+          << x << "," << y;
+    }
   }
 }
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/high_score_table.h"
+#include "core/world.h"
+#include "media/canvas.h"
+#include "media/canvas_font.h"
 #include "media/utf8.h"
 
 #include "platform/api/keys.h"
@@ -92,6 +95,41 @@ TEST(MergeHighScores, KeepsTheBestFiveOfBothWithOurEntriesAboveEqualOnes) {
     MergeHighScores(ours, stored);
     EXPECT_EQ(ours.highScoreNames, c.merged.names) << c.what;
     EXPECT_EQ(ours.highScorePoints, c.merged.points) << c.what;
+  }
+}
+
+TEST(HighScoreTable, ANameStopsBeforeItsPoints) {
+  // Names come from the file with up to 64 letters (of any bytes a hand may type there); each row
+  // shows as much of its name as fits before the points, a blank letter apart, and the stored
+  // names stay whole.
+  test::GameFixture game;
+  Settings& s = game.world().settings;
+  const std::array<std::string, 5> names = {std::string(64, 'W'),
+                                            "JIŘÍ ŽÁKOVSKÝ NOVÁK Z POLIČKY U LITOMYŠLE",
+                                            std::string(64, '\x80'), "KVAK", ""};
+  s.highScoreNames = names;
+  s.highScorePoints = {99999, 5000, 400, 30, 2};
+  ScreenPixels surface{};
+  ColorTable palette{};
+  Canvas canvas(surface, palette);
+  DrawHighScoreTable(game.world(), canvas);
+  EXPECT_EQ(s.highScoreNames, names);
+  for (int row = 0; row < 5; ++row) {
+    const std::string place = std::to_string(row + 1) + ". " + names[row];
+    const DrawnText* name = nullptr;
+    const DrawnText* points = nullptr;
+    for (const DrawnText& text : canvas.Drawn()) {
+      if (text.text.starts_with(std::to_string(row + 1) + ". ")) name = &text;
+      if (text.text == std::to_string(s.highScorePoints[row])) points = &text;
+    }
+    ASSERT_TRUE(name && points) << "row " << row + 1;
+    const int cells = static_cast<int>(DecodeUtf8(name->text).size());
+    EXPECT_TRUE(place.starts_with(name->text)) << name->text;
+    EXPECT_LE(name->x + (cells + 1) * kGlyphWidth, points->x) << name->text;
+    // Cut only where the whole name does not fit, and then by no more than it must be.
+    if (name->text != place) {
+      EXPECT_GT(name->x + (cells + 2) * kGlyphWidth, points->x) << name->text;
+    }
   }
 }
 
