@@ -2,7 +2,6 @@
 #include "core/settings_text.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <functional>
 #include <optional>
@@ -19,8 +18,6 @@ namespace {
 constexpr std::string_view kSection = "quillox";
 constexpr std::string_view kSectionLine = "[Quillox]";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::array<const char*, 5> kDefaultNames = {"KVAK", "BRUM", "HOPSA", "CVRNK", "ZUMBO"};
-constexpr std::array<int32_t, 5> kDefaultPoints = {5000, 4000, 3000, 2000, 1000};
 
 // A decimal integer with an optional sign and nothing else, within 32 bits; otherwise the
 // fallback.
@@ -42,14 +39,14 @@ struct OwnedValue {
   std::function<std::string(const Settings& settings)> write;
 };
 
-// `field` is a lambda giving the setting's place in a Settings, const or not.
+// `field` is a lambda giving the address of the setting in a Settings, const or not.
 template <typename Field>
-OwnedValue Text(std::string name, std::string fallback, Field field) {
+OwnedValue Text(std::string name, const char* fallback, Field field) {
   return {std::move(name),
           [=](Settings& s, const std::string* stored) {
-            field(s) = stored ? std::string(FirstLetters(*stored, kLongestStoredName)) : fallback;
+            *field(&s) = stored ? std::string(FirstLetters(*stored, kLongestStoredName)) : fallback;
           },
-          [=](const Settings& s) { return field(s); }};
+          [=](const Settings& s) { return *field(&s); }};
 }
 
 // The setting keeps what its type holds of the number: a byte-sized one only the low 8 bits (257
@@ -58,41 +55,31 @@ template <typename Field>
 OwnedValue Number(std::string name, int32_t fallback, Field field) {
   return {std::move(name),
           [=](Settings& s, const std::string* stored) {
-            using Value = std::remove_reference_t<decltype(field(s))>;
-            field(s) = static_cast<Value>(stored ? IntegerOr(*stored, fallback) : fallback);
+            using Value = std::remove_pointer_t<decltype(field(&s))>;
+            *field(&s) = static_cast<Value>(stored ? IntegerOr(*stored, fallback) : fallback);
           },
-          [=](const Settings& s) { return std::to_string(static_cast<int32_t>(field(s))); }};
-}
-
-std::string RowName(int row, const char* what) {
-  return "score" + std::to_string(row + 1) + "_" + what;
+          [=](const Settings& s) { return std::to_string(static_cast<int32_t>(*field(&s))); }};
 }
 
 // Every value the game owns, in the order the game has always written them. A new setting is
 // one more row here (at the end, so that the files already written keep their order).
 const std::vector<OwnedValue>& OwnedValues() {
-  static const std::vector<OwnedValue> values = [] {
-    std::vector<OwnedValue> list;
-    for (int row = 0; row < 5; ++row) {
-      list.push_back(Text(
-          RowName(row, "name"),
-          kDefaultNames[row], [row](auto& s) -> auto& { return s.highScoreNames[row]; }));
-    }
-    for (int row = 0; row < 5; ++row) {
-      list.push_back(Number(
-          RowName(row, "points"),
-          kDefaultPoints[row], [row](auto& s) -> auto& { return s.highScorePoints[row]; }));
-    }
-    list.push_back(Number(
-        "ovladani", 0, [](auto& s) -> auto& { return s.controlDevice; }));
-    list.push_back(Number(
-        "rychlost", 1, [](auto& s) -> auto& { return s.gameSpeed; }));
-    list.push_back(Number(
-        "zvuk", 1, [](auto& s) -> auto& { return s.soundOn; }));
-    list.push_back(Text(
-        "jmeno", "ANONYM", [](auto& s) -> auto& { return s.playerName; }));
-    return list;
-  }();
+  static const std::vector<OwnedValue> values = {
+      Text("score1_name", "KVAK", [](auto* s) { return &s->highScoreNames[0]; }),
+      Text("score2_name", "BRUM", [](auto* s) { return &s->highScoreNames[1]; }),
+      Text("score3_name", "HOPSA", [](auto* s) { return &s->highScoreNames[2]; }),
+      Text("score4_name", "CVRNK", [](auto* s) { return &s->highScoreNames[3]; }),
+      Text("score5_name", "ZUMBO", [](auto* s) { return &s->highScoreNames[4]; }),
+      Number("score1_points", 5000, [](auto* s) { return &s->highScorePoints[0]; }),
+      Number("score2_points", 4000, [](auto* s) { return &s->highScorePoints[1]; }),
+      Number("score3_points", 3000, [](auto* s) { return &s->highScorePoints[2]; }),
+      Number("score4_points", 2000, [](auto* s) { return &s->highScorePoints[3]; }),
+      Number("score5_points", 1000, [](auto* s) { return &s->highScorePoints[4]; }),
+      Number("ovladani", 0, [](auto* s) { return &s->controlDevice; }),
+      Number("rychlost", 1, [](auto* s) { return &s->gameSpeed; }),
+      Number("zvuk", 1, [](auto* s) { return &s->soundOn; }),
+      Text("jmeno", "ANONYM", [](auto* s) { return &s->playerName; }),
+  };
   return values;
 }
 
