@@ -30,18 +30,20 @@ std::optional<std::string> SettingsFile::NewText(const StoredText& stored,
     desktop_.Warn("Quillox: nastavení neuloženo, soubor nelze přečíst (" + stored.problem + ")");
     return std::nullopt;
   }
+  const bool exclusive = turn == SettingsStorage::Turn::kExclusive;
+  if (!exclusive) {
+    // Another program holds the lock: whatever we read may change before we write, so this
+    // save writes our table as it is, as saves did before copies of the game took turns.
+    desktop_.Warn(
+        "Quillox: zámek souboru s nastavením drží jiný program; ukládám bez sloučení tabulky "
+        "rekordů");
+  }
   const SettingsSection section = ParseSettingsSection(stored.text);
   if (section.found) {
-    if (turn == SettingsStorage::Turn::kExclusive) {
+    if (exclusive) {
       Settings storedSettings;
       ReadSettingsValues(section, storedSettings);
       MergeHighScores(saved, base_, storedSettings);
-    } else {
-      // Another program holds the lock: whatever we read may change before we write, so this
-      // save writes our table as it is, as saves did before copies of the game took turns.
-      desktop_.Warn(
-          "Quillox: soubor s nastavením drží zamčený jiný program; nastavení uloženo bez "
-          "sloučení tabulky rekordů");
     }
     return UpdateSettingsText(stored.text, saved);
   }
