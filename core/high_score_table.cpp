@@ -23,30 +23,24 @@ void InsertHighScore(Settings& s, int32_t score, const std::string& name) {
   }
 }
 
-void MergeHighScores(Settings& ours, const Settings& stored) {
-  // Which of our rows the stored table already holds, each stored row matching one of ours.
-  std::array<bool, 5> alreadyStored{};
+void MergeHighScores(Settings& ours, const Settings& base, const Settings& stored) {
+  std::array<bool, 5> inBase{};
   std::array<bool, 5> matched{};
   for (int row = 0; row < 5; ++row) {
     for (int other = 0; other < 5; ++other) {
-      if (!matched[other] && stored.highScoreNames[other] == ours.highScoreNames[row] &&
-          stored.highScorePoints[other] == ours.highScorePoints[row]) {
-        matched[other] = alreadyStored[row] = true;
+      if (!matched[other] && base.highScoreNames[other] == stored.highScoreNames[row] &&
+          base.highScorePoints[other] == stored.highScorePoints[row]) {
+        matched[other] = inBase[row] = true;
         break;
       }
     }
   }
-  Settings merged = ours;
-  merged.highScoreNames = stored.highScoreNames;
-  merged.highScorePoints = stored.highScorePoints;
-  // From our last row up, so that of two equal scores of ours the upper one ends up above.
+  // From the stored table's last row up, so that of two equal new scores the upper one ends up
+  // above.
   for (int row = 4; row >= 0; --row) {
-    if (!alreadyStored[row]) {
-      InsertHighScore(merged, ours.highScorePoints[row], ours.highScoreNames[row]);
-    }
+    if (!inBase[row])
+      InsertHighScore(ours, stored.highScorePoints[row], stored.highScoreNames[row]);
   }
-  ours.highScoreNames = merged.highScoreNames;
-  ours.highScorePoints = merged.highScorePoints;
 }
 
 }  // namespace quillox

@@ -12,10 +12,11 @@ namespace quillox {
 // below the last row changes nothing.
 void InsertHighScore(Settings& settings, int32_t score, const std::string& name);
 
-// Merges the table another copy of the game stored into ours, so that neither copy's new entries
-// are lost: the best five of both, an entry with the same name and points in both counted once.
-// Our own entries are the newer ones, so they go above equal points of the stored table, and
-// among themselves keep their order.
-void MergeHighScores(Settings& ours, const Settings& stored);
+// Adds to our table the entries another copy of the game stored since we last read or wrote the
+// file: those of `stored` that `base` (the table as we last read or wrote it) does not hold,
+// each base row accounting for one stored row of the same name and points. They go in by the
+// insertion rule, as if their games had ended after ours. A stored table equal to the base
+// leaves ours exactly as it is, in whatever order a hand-edited file put it.
+void MergeHighScores(Settings& ours, const Settings& base, const Settings& stored);
 
 }  // namespace quillox

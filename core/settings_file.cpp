@@ -21,19 +21,33 @@ void SettingsFile::Load(Settings& settings) {
                   "); hra začne s výchozími hodnotami a soubor nepřepíše");
   }
   ReadSettingsValues(ParseSettingsSection(stored.text), settings);
+  base_ = settings;
 }
 
-std::optional<std::string> SettingsFile::MergedText(const StoredText& stored, Settings& settings) {
+std::optional<std::string> SettingsFile::NewText(const StoredText& stored,
+                                                 SettingsStorage::Turn turn, Settings& saved) {
   if (stored.kind == StoredText::Kind::kUnreadable) {
     desktop_.Warn("Quillox: nastavení neuloženo, soubor nelze přečíst (" + stored.problem + ")");
     return std::nullopt;
   }
+  const bool exclusive = turn == SettingsStorage::Turn::kExclusive;
+  if (!exclusive) {
+    // Another program holds the lock: whatever we read may change before we write, so this
+    // save writes our table as it is, as saves did before copies of the game took turns.
+    desktop_.Warn(
+        "Quillox: zámek souboru s nastavením drží jiný program; ukládám bez sloučení tabulky "
+        "rekordů");
+  }
   const SettingsSection section = ParseSettingsSection(stored.text);
   if (section.found) {
-    Settings storedSettings;
-    ReadSettingsValues(section, storedSettings);
-    MergeHighScores(settings, storedSettings);
-  } else if (!IsBlank(stored.text)) {
+    if (exclusive) {
+      Settings storedSettings;
+      ReadSettingsValues(section, storedSettings);
+      MergeHighScores(saved, base_, storedSettings);
+    }
+    return UpdateSettingsText(stored.text, saved);
+  }
+  if (!IsBlank(stored.text)) {
     // Not a file of ours, or one damaged beyond reading: the player may still want it.
     std::string error;
     if (!storage_.KeepBackup(stored.text, error)) {
@@ -44,7 +58,7 @@ std::optional<std::string> SettingsFile::MergedText(const StoredText& stored, Se
         "Quillox: soubor s nastavením nebyl čitelný, původní obsah je uložen v záloze "
         "Quillox.ini.bak");
   }
-  return FormatSettingsFile(settings);
+  return FormatSettingsFile(saved);
 }
 
 void SettingsFile::Save(Settings& settings) {
@@ -52,9 +66,22 @@ void SettingsFile::Save(Settings& settings) {
     desktop_.Warn("Quillox: nastavení neuloženo, soubor při spuštění nešel přečíst");
     return;
   }
+  // The merge works on a copy, kept only once it is stored: a failed save must not leave
+  // another copy's entries in our table while the base lacks them, or the next save would add
+  // them a second time.
+  std::optional<Settings> saved;
+  const auto edit = [&](const StoredText& stored, SettingsStorage::Turn turn) {
+    saved = settings;
+    std::optional<std::string> text = NewText(stored, turn, *saved);
+    if (!text) saved.reset();
+    return text;
+  };
   std::string error;
-  const auto edit = [&](const StoredText& stored) { return MergedText(stored, settings); };
-  if (!storage_.Update(edit, error)) desktop_.Warn("Quillox: nastavení nelze uložit: " + error);
+  if (!storage_.Update(edit, error)) {
+    desktop_.Warn("Quillox: nastavení nelze uložit: " + error);
+    return;
+  }
+  if (saved) settings = base_ = *saved;
 }
 
 }  // namespace quillox

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The text of the settings file: a "[Quillox]" line followed by name=value lines in UTF-8, the
-// fourteen values of the settings and the high-score table, with their defaults.
+// The text of the settings file: a "[Quillox]" line followed by name=value lines in UTF-8. The
+// game owns a few of the names there (the settings and the high-score table, each with its
+// default); everything else in the file (comments, other sections, names a newer or older copy
+// of the game keeps) belongs to someone else and is kept as it is.
 #include <cstddef>
 #include <map>
 #include <string>
@@ -26,11 +28,18 @@ struct SettingsSection {
 // first line is skipped: editors on other systems write both.
 SettingsSection ParseSettingsSection(std::string_view text);
 
-// Reads all fourteen values; anything missing or not a number gives its default, an empty text
-// stays empty, a name longer than kLongestStoredName letters is cut to that many.
+// Reads every value the game owns; anything missing or not a number gives its default, an empty
+// text stays empty, a name longer than kLongestStoredName letters is cut to that many.
 void ReadSettingsValues(const SettingsSection& section, Settings& settings);
 
-// The whole file for these settings: every value, in the order the game has always written them.
+// The file `text` with the game's values set to `settings`. Only the values the game owns
+// change; every other byte stays where it is, line ends and a byte-order mark included. An owned
+// name missing from the "[Quillox]" section is added after the section's last name=value line,
+// and a text without the section gets one at its end.
+std::string UpdateSettingsText(std::string_view text, const Settings& settings);
+
+// A whole new file for these settings: every value, in the order the game has always written
+// them.
 std::string FormatSettingsFile(const Settings& settings);
 
 }  // namespace quillox

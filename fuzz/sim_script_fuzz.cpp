@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as a simulator script: it runs, or stops with a complaint and its status, and never
 // crashes the simulator or the game inside it. Scripts that would write files ("shot") or run
-// for long (numbers of five digits or more) are left out.
+// for long (numbers of five digits or more, or a `run` without its MAX, which then allows 100000
+// frames) are left out.
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +20,12 @@ bool Acceptable(const std::string& script) {
   for (char c : script) {
     digits = std::isdigit(static_cast<unsigned char>(c)) ? digits + 1 : 0;
     if (digits > 4) return false;
+  }
+  std::istringstream lines(script);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string verb, ms, condition, max;
+    if (words >> verb >> ms >> condition && verb == "run" && !(words >> max)) return false;
   }
   return true;
 }

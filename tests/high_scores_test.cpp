@@ -53,46 +53,59 @@ TEST(InsertHighScore, EachTestSeesTheTableAsTheOneBeforeLeftIt) {
   EXPECT_EQ(s.highScorePoints, (std::array<int32_t, 5>{850, 100, 900, 850, 800}));
 }
 
-TEST(MergeHighScores, KeepsTheBestFiveOfBothWithOurEntriesAboveEqualOnes) {
+TEST(MergeHighScores, AddsOnlyWhatAnotherCopyStoredSinceOurBase) {
   struct Table5 {
     std::array<std::string, 5> names;
     std::array<int32_t, 5> points;
   };
   struct Case {
     const char* what;
-    Table5 ours, stored, merged;
+    Table5 ours, base, stored, merged;
   };
   const Table5 defaults{{"A", "B", "C", "D", "E"}, {5000, 4000, 3000, 2000, 1000}};
+  const Table5 withN{{"A", "B", "N", "C", "D"}, {5000, 4000, 3500, 3000, 2000}};
+  // A hand-edited table out of order, and ours after a game of 180 by N on it.
+  const Table5 edited{{"A", "B", "C", "D", "E"}, {100, 900, 50, 800, 0}};
+  const Table5 editedWithN{{"N", "A", "B", "N", "C"}, {180, 100, 900, 180, 50}};
   const Case cases[] = {
-      {"the same table", defaults, defaults, defaults},
-      {"only we added",
-       {{"A", "B", "N", "C", "D"}, {5000, 4000, 3500, 3000, 2000}},
-       defaults,
-       {{"A", "B", "N", "C", "D"}, {5000, 4000, 3500, 3000, 2000}}},
+      {"nothing new anywhere", defaults, defaults, defaults, defaults},
+      {"only we added", withN, defaults, defaults, withN},
+      {"only we added, to a table out of order", editedWithN, edited, edited, editedWithN},
       {"both added",
-       {{"A", "B", "N", "C", "D"}, {5000, 4000, 3500, 3000, 2000}},
+       withN,
+       defaults,
        {{"O", "A", "B", "C", "D"}, {6000, 5000, 4000, 3000, 2000}},
        {{"O", "A", "B", "N", "C"}, {6000, 5000, 4000, 3500, 3000}}},
-      {"equal points: ours is the newer",
-       {{"A", "B", "N", "C", "D"}, {5000, 4000, 3500, 3000, 2000}},
-       {{"A", "B", "O", "C", "D"}, {5000, 4000, 3500, 3000, 2000}},
-       {{"A", "B", "N", "O", "C"}, {5000, 4000, 3500, 3500, 3000}}},
-      {"two equal of ours keep their order",
-       {{"N2", "N1", "A", "B", "C"}, {7000, 7000, 5000, 4000, 3000}},
+      {"equal points: the other copy's goes in by the insertion rule, above",
+       withN,
        defaults,
-       {{"N2", "N1", "A", "B", "C"}, {7000, 7000, 5000, 4000, 3000}}},
+       {{"A", "B", "O", "C", "D"}, {5000, 4000, 3500, 3000, 2000}},
+       {{"A", "B", "O", "N", "C"}, {5000, 4000, 3500, 3500, 3000}}},
+      {"two equal new ones of the other copy keep their order",
+       defaults,
+       defaults,
+       {{"O2", "O1", "A", "B", "C"}, {7000, 7000, 5000, 4000, 3000}},
+       {{"O2", "O1", "A", "B", "C"}, {7000, 7000, 5000, 4000, 3000}}},
       {"a player who scored the same twice keeps both",
        {{"A", "P", "P", "B", "C"}, {5000, 4500, 4500, 4000, 3000}},
        {{"A", "P", "B", "C", "D"}, {5000, 4500, 4000, 3000, 2000}},
+       {{"A", "P", "B", "C", "D"}, {5000, 4500, 4000, 3000, 2000}},
        {{"A", "P", "P", "B", "C"}, {5000, 4500, 4500, 4000, 3000}}},
+      {"rows our games pushed out stay out",
+       {{"N1", "N2", "A", "B", "C"}, {9000, 8000, 5000, 4000, 3000}},
+       defaults,
+       defaults,
+       {{"N1", "N2", "A", "B", "C"}, {9000, 8000, 5000, 4000, 3000}}},
   };
   for (const Case& c : cases) {
-    Settings ours, stored;
+    Settings ours, base, stored;
     ours.highScoreNames = c.ours.names;
     ours.highScorePoints = c.ours.points;
+    base.highScoreNames = c.base.names;
+    base.highScorePoints = c.base.points;
     stored.highScoreNames = c.stored.names;
     stored.highScorePoints = c.stored.points;
-    MergeHighScores(ours, stored);
+    MergeHighScores(ours, base, stored);
     EXPECT_EQ(ours.highScoreNames, c.merged.names) << c.what;
     EXPECT_EQ(ours.highScorePoints, c.merged.points) << c.what;
   }

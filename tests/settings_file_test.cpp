@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/settings_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -324,6 +325,178 @@ TEST(SettingsFile, CopiesSavingAtOnceLoseNoEntry) {
   EXPECT_EQ(s.highScoreNames,
             (std::array<std::string, 5>{name(3, last), name(2, last), name(1, last), name(0, last),
                                         name(3, last - 1)}));
+}
+
+TEST(SettingsFile, AGameOnAHandEditedTableSavesTheTableItShows) {
+  // Out of order, as a player may edit it; no other copy of the game touches it meanwhile.
+  test::TempDir dir;
+  FileSettingsStorage storage(dir.path());
+  WriteFile(storage.FilePath(),
+            "[Quillox]\nscore1_points=100\nscore2_points=900\nscore3_points=50\n"
+            "score4_points=800\nscore5_points=0\n");
+  SettingsFile file(storage, desktop);
+  Settings s;
+  file.Load(s);
+  InsertHighScore(s, 180, "N");
+  const Settings shown = s;
+  ASSERT_EQ(shown.highScoreNames, (std::array<std::string, 5>{"N", "KVAK", "BRUM", "N", "HOPSA"}));
+  ASSERT_EQ(shown.highScorePoints, (std::array<int32_t, 5>{180, 100, 900, 180, 50}));
+  file.Save(s);
+  Settings stored;
+  SettingsFile(storage, desktop).Load(stored);
+  for (const Settings* table : {&s, &stored}) {
+    EXPECT_EQ(table->highScoreNames, shown.highScoreNames);
+    EXPECT_EQ(table->highScorePoints, shown.highScorePoints);
+  }
+  // A second save of the same table, the file now as we left it, changes nothing either.
+  file.Save(s);
+  EXPECT_EQ(s.highScorePoints, shown.highScorePoints);
+}
+
+TEST(SettingsFile, ASaveChangesOnlyTheValuesTheGameOwns) {
+  // A newer copy's setting, comments, another program's section, a name in capitals, and the
+  // game's other values, which this save leaves as they are.
+  const std::vector<std::string> lines = {"; psáno rukou",
+                                          "[Quillox]",
+                                          "jazyk=de",
+                                          "JMENO=STARY",
+                                          "zvuk=1",
+                                          "; tabulka:",
+                                          "score1_name=KVAK",
+                                          "score2_name=BRUM",
+                                          "score3_name=HOPSA",
+                                          "score4_name=CVRNK",
+                                          "score5_name=ZUMBO",
+                                          "score1_points=5000",
+                                          "score2_points=4000",
+                                          "score3_points=3000",
+                                          "score4_points=2000",
+                                          "score5_points=1000",
+                                          "ovladani=0",
+                                          "rychlost=1",
+                                          "",
+                                          "[Balicky]",
+                                          "jmeno=cizi",
+                                          "x = 1"};
+  for (const std::string lineEnd : {"\n", "\r\n"}) {
+    std::string text = "\xEF\xBB\xBF";
+    for (const std::string& line : lines)
+      text += line + lineEnd;
+    test::TempDir dir;
+    FileSettingsStorage storage(dir.path());
+    WriteFile(storage.FilePath(), text);
+    SettingsFile file(storage, desktop);
+    Settings s;
+    file.Load(s);
+    s.playerName = "NOVY";
+    s.soundOn = false;
+    file.Save(s);
+    std::string expected = text;
+    expected.replace(expected.find("JMENO=STARY"), 11, "JMENO=NOVY");
+    expected.replace(expected.find("zvuk=1"), 6, "zvuk=0");
+    EXPECT_EQ(ReadFile(storage.FilePath()), expected) << testing::PrintToString(lineEnd);
+  }
+}
+
+TEST(SettingsFile, AValueMissingFromTheFileIsAddedAfterTheSectionsLastValue) {
+  test::TempDir dir;
+  FileSettingsStorage storage(dir.path());
+  WriteFile(storage.FilePath(), "[Quillox]\r\njazyk=de\r\n; konec\r\n\r\n[Balicky]\r\nx=1");
+  Settings s;
+  SettingsFile file(storage, desktop);
+  file.Load(s);
+  s.playerName = "EVA";
+  file.Save(s);
+  std::string values = WholeFile("EVA");
+  values.erase(0, values.find('\n') + 1);  // without the section line
+  for (std::size_t at = 0; (at = values.find('\n', at)) != std::string::npos; at += 2)
+    values.insert(at, "\r");
+  EXPECT_EQ(ReadFile(storage.FilePath()),
+            "[Quillox]\r\njazyk=de\r\n" + values + "; konec\r\n\r\n[Balicky]\r\nx=1");
+}
+
+TEST(FileSettingsStorage, ALockHeldElsewhereDelaysASaveOnlyBriefly) {
+  test::TempDir dir;
+  FileSettingsStorage storage(dir.path());
+  SettingsFile file(storage, desktop);
+  Settings s;
+  file.Load(s);
+  // Another copy stores a new entry and then keeps the lock (stopped, say).
+  Settings other = s;
+  InsertHighScore(other, 4500, "JINY");
+  WriteFile(storage.FilePath(), FormatSettingsFile(other));
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const int lock = ::open(storage.LockPath().c_str(), O_RDWR | O_CREAT, 0600);
+    if (lock < 0 || ::flock(lock, LOCK_EX) != 0) _exit(1);
+    (void)!::write(ready[1], "L", 1);
+    ::sleep(30);
+    _exit(0);
+  }
+  char signal = 0;
+  ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+  desktop.warnings.clear();
+  s.playerName = "NASE";
+  file.Save(s);
+  int status = 0;
+  EXPECT_EQ(waitpid(holder, &status, WNOHANG), 0) << "the save waited for the holder to end";
+  kill(holder, SIGKILL);
+  waitpid(holder, &status, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_EQ(desktop.warnings.size(), 1u) << "one line says the save went ahead without the lock";
+  Settings stored;
+  SettingsFile(storage, desktop).Load(stored);
+  EXPECT_EQ(stored.playerName, "NASE");
+  EXPECT_EQ(stored.highScoreNames, s.highScoreNames) << "our table, not merged";
+  EXPECT_EQ(s.highScoreNames[1], "BRUM");
+}
+
+TEST(FileSettingsStorage, ALinkAtTheLocksNameFailsTheSaveAndIsNotFollowed) {
+  test::TempDir dir;
+  FileSettingsStorage storage(dir.path());
+  const std::filesystem::path target = dir.path() / "elsewhere";
+  std::filesystem::create_symlink(target, storage.LockPath());
+  desktop.warnings.clear();
+  Settings s;
+  s.playerName = "EVA";
+  Save(storage, s);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(target)))
+      << "a file was made through the link";
+  EXPECT_FALSE(std::filesystem::exists(storage.FilePath()));
+  ASSERT_EQ(desktop.warnings.size(), 1u);
+  EXPECT_NE(desktop.warnings[0].find("Quillox.ini.lock"), std::string::npos) << desktop.warnings[0];
+}
+
+TEST(FileSettingsStorage, ASaveRemovesOnlyTheLeftoversOfKilledSaves) {
+  test::TempDir dir;
+  FileSettingsStorage storage(dir.path());
+  const std::filesystem::path folder = dir.path();
+  const std::set<std::string> leftovers = {"Quillox.ini.a8Zq0B", "Quillox.ini.bak.0000zz"};
+  for (const std::string& name : leftovers)
+    WriteFile(folder / name, "a killed save's text");
+  // A save in progress holds its file locked; the rest is not ours to remove.
+  WriteFile(folder / "Quillox.ini.Live12", "being written");
+  const int live = ::open((folder / "Quillox.ini.Live12").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+  std::filesystem::create_directory(folder / "Quillox.ini.Folder");
+  std::filesystem::create_symlink(folder / "Quillox.ini.a8Zq0B", folder / "Quillox.ini.Link12");
+  WriteFile(folder / "Quillox.ini.old", "the player's own copy");
+  WriteFile(folder / "Quillox.ini.1234567", "seven letters: not ours");
+  WriteFile(storage.BackupPath(), "backup");
+  WriteFile(folder / "other.ini.AbCdEf", "another program's");
+  Save(storage, Settings{});
+  ::close(live);
+  std::set<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    entries.insert(entry.path().filename().string());
+  EXPECT_EQ(entries,
+            (std::set<std::string>{"Quillox.ini", "Quillox.ini.lock", "Quillox.ini.bak",
+                                   "Quillox.ini.Live12", "Quillox.ini.Folder", "Quillox.ini.Link12",
+                                   "Quillox.ini.old", "Quillox.ini.1234567", "other.ini.AbCdEf"}));
 }
 
 TEST(SettingsFile, StoredNamesAreCutToSixtyFourLetters) {

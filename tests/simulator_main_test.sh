@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # quillox-sim as a program: a script that is not a file is refused, and a run without
-# XDG_CONFIG_HOME keeps its settings in a folder of its own, never in the player's ~/.config.
+# XDG_CONFIG_HOME keeps its settings in a folder of its own, never in the player's ~/.config,
+# made only then and removed when the run ends, however it ends.
 #   tests/simulator_main_test.sh QUILLOX_SIM
 set -u
 sim=$1
@@ -24,7 +25,41 @@ printf 'arg -nofullscreen\nstart\nup SPACE\nframe 16 2\ndown DOWN\ndown ENTER\nf
 env -u XDG_CONFIG_HOME HOME="$work/home" "$sim" "$work/save.sim" >/dev/null 2>"$work/err"
 [[ -e $work/home/.config ]] && fail "the run wrote into \$HOME/.config"
 grep -q "XDG_CONFIG_HOME is not set" "$work/err" || fail "the temporary folder is not said"
-ls /tmp/quillox-sim-* >/dev/null 2>&1 && echo "note: leftover quillox-sim folders in /tmp"
+
+# With XDG_CONFIG_HOME set, no temporary folder is wanted: even where none can be made (TMPDIR
+# names a file), the run goes on.
+mkdir "$work/config"
+: >"$work/not-a-folder"
+XDG_CONFIG_HOME="$work/config" TMPDIR="$work/not-a-folder" "$sim" "$work/save.sim" >/dev/null 2>"$work/err" ||
+  fail "a run with XDG_CONFIG_HOME set looked for a temporary folder: $(cat "$work/err")"
+[[ -f $work/config/Voxmarra/Quillox.ini ]] || fail "the run with XDG_CONFIG_HOME set saved nothing there"
+
+# Without it, the run's folder lives as long as the run, whether the script ends or a signal
+# ends it. (The script comes through a pipe held open, the folder's name from standard error.)
+mkdir "$work/tmp"
+mkfifo "$work/script" "$work/said"
+for ending in end TERM HUP; do
+  env -u XDG_CONFIG_HOME HOME="$work/home" TMPDIR="$work/tmp" "$sim" <"$work/script" >/dev/null \
+    2>"$work/said" &
+  pid=$!
+  exec 3>"$work/script" 4<"$work/said"
+  said=""
+  read -r -t 10 said <&4 || fail "$ending: the run did not say where its settings live"
+  folder=${said##* live in }
+  folder=${folder%%, removed*}
+  [[ -d $folder && $folder == "$work/tmp/quillox-sim-"* ]] || fail "$ending: no folder of its own: $said"
+  if [[ $ending == end ]]; then
+    cat "$work/save.sim" >&3
+  else
+    kill -"$ending" "$pid"
+  fi
+  exec 3>&-
+  wait "$pid"
+  exec 4<&-
+  leftovers=$(ls "$work/tmp")
+  [[ -z $leftovers ]] || fail "$ending: the run left $leftovers"
+  rm -rf "${work:?}/tmp/"*
+done
 
 ((status == 0)) && echo PASS
 exit $status

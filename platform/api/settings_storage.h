@@ -30,10 +30,16 @@ class SettingsStorage {
 
   // Makes the new text from the stored one and stores it, while other copies of the game wait
   // for their own turn: `edit` sees what is stored right now and returns the new text, or
-  // nothing to leave the file as it is. The file is replaced as one step: a crash leaves the old
-  // text or the new one, never half of one. Returns false with a reason in `error` when the new
-  // text could not be stored (the old one is kept).
-  using Edit = std::function<std::optional<std::string>(const StoredText& stored)>;
+  // nothing to leave the file as it is. Other copies are kept waiting only a short time: when
+  // one of them (or any program) holds the file longer, `edit` is told so and the file is
+  // replaced all the same. The file is replaced as one step: a crash leaves the old text or the
+  // new one, never half of one. Returns false with a reason in `error` when the new text could
+  // not be stored (the old one is kept).
+  enum class Turn : uint8_t {
+    kExclusive,  // no other copy changes the file until the new text is stored
+    kUnlocked,   // the file is held elsewhere: what is stored may change meanwhile
+  };
+  using Edit = std::function<std::optional<std::string>(const StoredText& stored, Turn turn)>;
   virtual bool Update(const Edit& edit, std::string& error) = 0;
 
   // Keeps `text` beside the file as its backup, replacing an older backup.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file on disk: Quillox.ini in the game's configuration folder.
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,10 @@ std::optional<std::filesystem::path> ConfigFolderFrom(const char* xdgConfigHome,
 // No settings file holds more than a few hundred bytes; anything bigger is not ours to read.
 inline constexpr std::size_t kMaxSettingsFileBytes = 1 << 20;
 
+// How long a save waits for the lock before it goes ahead without it: far longer than any save
+// takes, short enough that a lock held by a stopped program never freezes the game for long.
+inline constexpr std::chrono::seconds kLongestLockWait{2};
+
 class FileSettingsStorage : public SettingsStorage {
  public:
   // The file Quillox.ini in `folder`. The folders that are missing are made, readable by the
@@ -31,7 +36,9 @@ class FileSettingsStorage : public SettingsStorage {
   StoredText Read() override;
   // Holds an exclusive lock on Quillox.ini.lock beside the file (every copy of the game takes it)
   // while it reads the stored text, edits it and writes the new text beside the old file,
-  // flushes it to disk and renames it over the old one.
+  // flushes it to disk and renames it over the old one. Holding the lock, it first removes the
+  // temporary files that saves killed halfway left. A lock not had within kLongestLockWait is
+  // given up and the edit told so; a link at the lock's name fails the save, never followed.
   bool Update(const Edit& edit, std::string& error) override;
   // Quillox.ini.bak, written the same safe way.
   bool KeepBackup(std::string_view text, std::string& error) override;
@@ -42,6 +49,8 @@ class FileSettingsStorage : public SettingsStorage {
 
  private:
   bool MakeFolder(std::string& error) const;
+  // Waits for the lock on the open lock file `lock`, at most kLongestLockWait.
+  std::optional<Turn> TakeTurn(int lock, std::string& error) const;
 
   std::filesystem::path folder_;
   std::filesystem::path file_;

@@ -17,7 +17,7 @@ class MemorySettingsStorage : public SettingsStorage {
   }
 
   bool Update(const Edit& edit, std::string& /*error*/) override {
-    std::optional<std::string> newText = edit(Read());
+    std::optional<std::string> newText = edit(Read(), Turn::kExclusive);
     if (!newText) return true;
     text = std::move(newText);
     ++writes;

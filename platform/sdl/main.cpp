@@ -11,9 +11,9 @@
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/error_box.h"
 #include "platform/sdl/message_loop.h"
+#include "platform/sdl/pad_mappings.h"
 #include "platform/sdl/sdl_clock.h"
 #include "platform/sdl/sdl_desktop.h"
-#include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_screen.h"
 #include "platform/sdl/sdl_session.h"
@@ -30,7 +30,7 @@ int RunGame(const std::string& firstArgument, std::optional<int> scale) {
   quillox::ShutdownDeadline deadline(kLongestTeardown);  // the last to go
   quillox::SdlSession session;
   quillox::SdlWindowSlot window;
-  if (const auto folder = quillox::DefaultConfigFolder()) quillox::LoadPadMappings(*folder);
+  quillox::LoadPadMappings(quillox::DefaultConfigFolder());
   quillox::SdlClock clock;
   quillox::SdlScreen screen(window, scale);
   quillox::BuiltInFontList fonts;

@@ -2,8 +2,6 @@
 #include "platform/sdl/sdl_gamepad.h"
 
 #include <algorithm>
-#include <iostream>
-#include <system_error>
 
 namespace quillox {
 namespace {
@@ -33,19 +31,6 @@ Uint8 FirstHat(SDL_Joystick* joystick) {
 }
 
 }  // namespace
-
-void LoadPadMappings(const std::filesystem::path& folder) {
-  const std::filesystem::path file = folder / "gamecontrollerdb.txt";
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) {
-    std::cerr << "Quillox: no pad mappings in " << file.string() << " (optional)\n";
-    return;
-  }
-  if (SDL_GameControllerAddMappingsFromFile(file.string().c_str()) < 0) {
-    std::cerr << "Quillox: pad mappings in " << file.string() << " ignored: " << SDL_GetError()
-              << "\n";
-  }
-}
 
 SdlGamepad::SdlGamepad() {
   if (SDL_NumJoysticks() > 0) Added(0);

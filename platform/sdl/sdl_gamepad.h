@@ -1,21 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game pad through SDL: a pad SDL's game-controller layer knows (from its own list, Steam's
-// or the player's mappings, or gamecontroller.txt in the config folder) is read by its mapping;
-// any other joystick raw, as the first joystick always was. One pad is used at a time: the first
+// or the player's mappings: platform/sdl/pad_mappings.h) is read by its mapping; any other
+// joystick raw, as the first joystick always was. One pad is used at a time: the first
 // one plugged in, and when it is pulled out, the next one still connected.
-#include <filesystem>
-
 #include <SDL.h>
 
 #include "platform/api/input_device.h"
 #include "platform/common/pad_state.h"
 
 namespace quillox {
-
-// Adds the mappings of `folder`/gamecontrollerdb.txt to SDL's. The file is optional: a missing
-// or unreadable one is ignored with one line on standard error.
-void LoadPadMappings(const std::filesystem::path& folder);
 
 class SdlGamepad {
  public:

@@ -53,8 +53,7 @@ mkdir -p "$config/Voxmarra"
 
 start_game pad "$config" SDL_GAMECONTROLLERCONFIG="$mapping" LD_PRELOAD="$shim" \
   QUILLOX_PAD_SCRIPT="$pad_script"
-grep -q gamecontrollerdb.txt "$work/pad.err" || fail "a missing gamecontrollerdb.txt was not mentioned"
-[[ $(grep -c gamecontrollerdb.txt "$work/pad.err") == 1 ]] || fail "more than one line on it"
+grep -q gamecontrollerdb.txt "$work/pad.err" && fail "a missing gamecontrollerdb.txt, which is optional, was mentioned"
 pad plug
 sleep 0.3
 tap $a
