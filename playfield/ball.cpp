@@ -6,7 +6,6 @@
 #include "core/world.h"
 #include "playfield/bonus.h"
 #include "playfield/game_end.h"
-#include "playfield/paddle.h"
 
 namespace quillox {
 namespace {
@@ -16,7 +15,7 @@ constexpr std::string_view kSuperBallPicture = "micek2";
 
 }  // namespace
 
-Ball::Ball(SpriteEngine& engine, World& world) : Sprite(engine), world_(world) {
+Ball::Ball(SpriteEngine& engine, World& world) : Sprite(engine, kRole), world_(world) {
   BindImage(world.images.Find(kNormalPicture));
   x = kScreenCentreX - HalfWidth();
   y = kPaddleTop - height;
@@ -109,7 +108,7 @@ void Ball::Lose() {
 }
 
 void Ball::OnCollide(Sprite& other) {
-  if (dynamic_cast<Paddle*>(&other) == nullptr) return;
+  if (other.Role() != SpriteRole::kPaddle) return;
   PlaySound(world_, Sound::kPaddleBounce);
   // Only the mouse and the joystick set these states: in keyboard mode the ball keeps its course.
   const InputStateSet& states = world_.input.States();

@@ -14,7 +14,7 @@
 namespace quillox {
 
 Brick::Brick(SpriteEngine& engine, World& world, char kind, double cellX, double cellY)
-    : Sprite(engine), world_(world) {
+    : Sprite(engine, kRole), world_(world) {
   BindImage(world.images.Find(std::string("kostka") + kind));
   x = cellX;
   y = cellY;
@@ -43,7 +43,7 @@ void Brick::Advance(int32_t elapsed) {
 }
 
 void Brick::OnCollide(Sprite& other) {
-  auto* ball = dynamic_cast<Ball*>(&other);
+  auto* ball = SpriteAs<Ball>(other);
   if (ball == nullptr) return;
   // Quirk: every hit turns the ball vertically, whichever face it meets, and a hit does not move
   // the ball, so two bricks hit in one frame cancel each other's turn and three turn it once

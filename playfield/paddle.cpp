@@ -16,7 +16,7 @@ constexpr std::string_view kWidePicture = "palka2";
 
 }  // namespace
 
-Paddle::Paddle(SpriteEngine& engine, World& world) : Sprite(engine), world_(world) {
+Paddle::Paddle(SpriteEngine& engine, World& world) : Sprite(engine, kRole), world_(world) {
   Bind(kNormalPicture);
   x = kPaddleStartCentre - HalfWidth();
   y = kPaddleTop;

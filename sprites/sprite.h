@@ -3,8 +3,10 @@
 // A positioned picture with a per-frame step and, for the ball and the bricks, a reaction to
 // overlapping another sprite. Every sprite lives in the engine that created it.
 #include <cstdint>
+#include <type_traits>
 
 #include "media/image_catalogue.h"
+#include "sprites/sprite_role.h"
 
 namespace quillox {
 
@@ -22,7 +24,7 @@ struct SpriteRect {
 
 class Sprite {
  public:
-  explicit Sprite(SpriteEngine& engine) : engine_(engine) {}
+  Sprite(SpriteEngine& engine, SpriteRole role) : engine_(engine), role_(role) {}
   virtual ~Sprite() = default;
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
@@ -37,6 +39,7 @@ class Sprite {
   // Marks the sprite for removal by the engine's next RemoveKilled.
   void Kill();
   bool Killed() const { return killed_; }
+  SpriteRole Role() const { return role_; }
 
   int32_t Z() const { return z_; }
   // Moves the sprite in the drawing order.
@@ -60,9 +63,23 @@ class Sprite {
  private:
   friend class SpriteEngine;
   SpriteEngine& engine_;
+  const SpriteRole role_;
   int32_t z_ = 0;
   bool killed_ = false;
   bool registered_ = false;
 };
+
+// The sprite as the class of its role, or null for a sprite of another role. T names its role as
+// T::kRole and passes it to every sprite it makes; being final, no class below it has another.
+template <class T>
+T* SpriteAs(Sprite& sprite) {
+  static_assert(std::is_final_v<T>, "a role's class stands for that role alone");
+  return sprite.Role() == T::kRole ? static_cast<T*>(&sprite) : nullptr;
+}
+template <class T>
+const T* SpriteAs(const Sprite& sprite) {
+  static_assert(std::is_final_v<T>, "a role's class stands for that role alone");
+  return sprite.Role() == T::kRole ? static_cast<const T*>(&sprite) : nullptr;
+}
 
 }  // namespace quillox

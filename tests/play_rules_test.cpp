@@ -19,7 +19,7 @@ namespace {
 template <class T>
 T* First(World& world) {
   for (const auto& sprite : world.sprites.Sprites()) {
-    if (auto* found = dynamic_cast<T*>(sprite.get()); found != nullptr && !found->Killed()) {
+    if (auto* found = SpriteAs<T>(*sprite); found != nullptr && !found->Killed()) {
       return found;
     }
   }
@@ -28,7 +28,7 @@ T* First(World& world) {
 
 Brick* BrickAt(World& world, double x, double y) {
   for (const auto& sprite : world.sprites.Sprites()) {
-    auto* brick = dynamic_cast<Brick*>(sprite.get());
+    auto* brick = SpriteAs<Brick>(*sprite);
     if (brick != nullptr && brick->x == x && brick->y == y) return brick;
   }
   return nullptr;
@@ -203,7 +203,7 @@ TEST(Play, TheLastBrickLoadsTheNextLevelInTheMiddleOfThePass) {
   Brick* last = BrickAt(g.world(), 20, 18);
   ASSERT_NE(last, nullptr);
   for (const auto& sprite : g.world().sprites.Sprites()) {
-    if (sprite.get() != last && dynamic_cast<Brick*>(sprite.get()) != nullptr) sprite->Kill();
+    if (sprite.get() != last && sprite->Role() == SpriteRole::kBrick) sprite->Kill();
   }
   g.fixture.Frames(1);
   g.world().counters.bricksLeft = 1;  // the others are gone as if broken

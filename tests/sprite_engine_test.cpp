@@ -24,11 +24,11 @@ ImageItem SolidImage(int width, int height, uint8_t index, bool transparent = fa
   return item;
 }
 
-// A sprite whose step and reaction are given by the test.
+// A sprite whose step and reaction are given by the test. The engine treats every role alike.
 class Probe : public Sprite {
  public:
   Probe(SpriteEngine& engine, std::string name, double left, double top, int w, int h)
-      : Sprite(engine), name(std::move(name)) {
+      : Sprite(engine, SpriteRole::kBrick), name(std::move(name)) {
     x = left;
     y = top;
     width = w;
