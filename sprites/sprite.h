@@ -20,6 +20,7 @@ struct SpriteRect {
   bool Overlaps(const SpriteRect& o) const {
     return o.left < right && o.right > left && o.top < bottom && o.bottom > top;
   }
+  friend bool operator==(const SpriteRect&, const SpriteRect&) = default;
 };
 
 class Sprite {
@@ -34,7 +35,8 @@ class Sprite {
   // Called by this sprite's own TestCollisions for each sprite it overlaps.
   virtual void OnCollide(Sprite& /*other*/) {}
 
-  // Reports every sprite of the engine that overlaps this one to OnCollide; returns how many.
+  // Reports every sprite of the engine that overlaps this one to OnCollide, in the order they
+  // were made; returns how many. Sprites made during the test are not met.
   int TestCollisions();
   // Marks the sprite for removal by the engine's next RemoveKilled.
   void Kill();
@@ -44,17 +46,25 @@ class Sprite {
   int32_t Z() const { return z_; }
   // Moves the sprite in the drawing order.
   void SetZ(int32_t z);
-  SpriteRect BoundsRect() const;
+
+  // The top-left corner, in screen pixels, and the box's size. The position and the size change
+  // only through the calls below, so the engine always knows where every sprite stands.
+  double X() const { return x_; }
+  double Y() const { return y_; }
+  int32_t Width() const { return width_; }
+  int32_t Height() const { return height_; }
+  void MoveTo(double x, double y);
+  void SetX(double x) { MoveTo(x, y_); }
+  void SetY(double y) { MoveTo(x_, y); }
+  void Resize(int32_t width, int32_t height);
+  SpriteRect BoundsRect() const { return rect_; }
   // Takes `item` as the picture, with the sprite's width and height from it.
   void BindImage(const ImageItem& item);
   // Half the width, in whole pixels: the rules halve widths by integer division, so a 15-pixel
   // ball's half is 7.
-  int32_t HalfWidth() const { return width / 2; }
+  int32_t HalfWidth() const { return width_ / 2; }
 
-  double x = 0;  // the top-left corner, in screen pixels
-  double y = 0;
-  int32_t width = 0;
-  int32_t height = 0;
+  // The picture drawn in the box (centred in it when their sizes differ).
   const ImageItem* image = nullptr;
 
  protected:
@@ -62,8 +72,17 @@ class Sprite {
 
  private:
   friend class SpriteEngine;
+  // Takes the new rectangle, and tells the engine when the sprite is already in it.
+  void UpdateRect();
+
   SpriteEngine& engine_;
   const SpriteRole role_;
+  double x_ = 0;
+  double y_ = 0;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  SpriteRect rect_;
+  uint64_t madeAs_ = 0;  // the engine's count of sprites made when it took this one: list order
   int32_t z_ = 0;
   bool killed_ = false;
   bool registered_ = false;

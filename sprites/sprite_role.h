@@ -8,13 +8,13 @@
 namespace quillox {
 
 enum class SpriteRole : uint8_t {
-  kBackground,   // the play field's walls and dark ground
-  kPaddle,       // the player's paddle
-  kBall,         // a ball in play or riding on the paddle
-  kBrick,        // a brick of the level
-  kMenuPicture,  // the title picture over the main menu
-  kHelpBackdrop, // the picture behind the help pages
-  kMakerLogo,    // the maker's logo at start-up
+  kBackground,    // the play field's walls and dark ground
+  kPaddle,        // the player's paddle
+  kBall,          // a ball in play or riding on the paddle
+  kBrick,         // a brick of the level
+  kMenuPicture,   // the title picture over the main menu
+  kHelpBackdrop,  // the picture behind the help pages
+  kMakerLogo,     // the maker's logo at start-up
 };
 
 }  // namespace quillox

@@ -29,10 +29,8 @@ class Probe : public Sprite {
  public:
   Probe(SpriteEngine& engine, std::string name, double left, double top, int w, int h)
       : Sprite(engine, SpriteRole::kBrick), name(std::move(name)) {
-    x = left;
-    y = top;
-    width = w;
-    height = h;
+    MoveTo(left, top);
+    Resize(w, h);
   }
   void Advance(int32_t elapsed) override {
     Sprite::Advance(elapsed);
@@ -85,9 +83,9 @@ TEST(SpriteCollisions, TouchingEdgesDoNotOverlap) {
   engine.Create<Probe>("below", 40, 33, 20, 15);
   EXPECT_EQ(ball.TestCollisions(), 0);
   EXPECT_EQ(brick.TestCollisions(), 0);
-  ball.y = 158.5;  // truncates to 158: still only touching
+  ball.SetY(158.5);  // truncates to 158: still only touching
   EXPECT_EQ(ball.TestCollisions(), 0);
-  ball.y = 159;
+  ball.SetY(159);
   EXPECT_EQ(ball.TestCollisions(), 1);
   EXPECT_EQ(ball.collided, std::vector<std::string>{"paddle"});
 }
@@ -162,7 +160,7 @@ TEST(SpriteCollisions, ThePassGoesOnAfterTheTesterKillsItself) {
   engine.Create<Probe>("far", 100, 100, 15, 15);
   brick.onCollide = [&](Sprite&) {
     brick.Kill();
-    brick.x = 500;  // moving in the reaction does not change what the pass tests
+    brick.SetX(500);  // moving in the reaction does not change what the pass tests
   };
   EXPECT_EQ(brick.TestCollisions(), 2);
   EXPECT_EQ(brick.collided, (std::vector<std::string>{"ball", "ball2"}));

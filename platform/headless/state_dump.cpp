@@ -79,15 +79,15 @@ void WriteSprites(JsonWriter& json, const SpriteEngine& engine) {
     json.Key("class");
     json.Value(DumpClassName(sprite->Role()));
     json.Key("X");
-    json.Value(sprite->x);
+    json.Value(sprite->X());
     json.Key("Y");
-    json.Value(sprite->y);
+    json.Value(sprite->Y());
     json.Key("Z");
     json.Value(sprite->Z());
     json.Key("Width");
-    json.Value(sprite->width);
+    json.Value(sprite->Width());
     json.Key("Height");
-    json.Value(sprite->height);
+    json.Value(sprite->Height());
     json.Key("Image");
     if (sprite->image != nullptr) {
       json.Value(sprite->image->name);
