@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Which sprites stand near a rectangle: the picture cut into cells of 32 × 32 pixels, each
+// Which sprites stand near a rectangle: the picture cut into cells of 16 × 16 pixels, each
 // listing the sprites whose rectangles reach into it, so a collision test looks at a few bricks
 // instead of every sprite. Sprites too large for a few cells (the backgrounds, the menu's
 // picture), of no area, or wholly outside the picture are kept in one list that every test
@@ -42,9 +42,10 @@ class CollisionGrid {
   }
 
  private:
-  static constexpr int kCellShift = 5;  // 32 pixels
-  static constexpr int kColumns = (kScreenWidth + 31) >> kCellShift;
-  static constexpr int kRows = (kScreenHeight + 31) >> kCellShift;
+  static constexpr int kCellShift = 4;  // 16 pixels
+  static constexpr int kCellSize = 1 << kCellShift;
+  static constexpr int kColumns = (kScreenWidth + kCellSize - 1) >> kCellShift;
+  static constexpr int kRows = (kScreenHeight + kCellSize - 1) >> kCellShift;
   static constexpr int kMostCellsAcross = 4;
 
   // The cells a rectangle covers, or none (wide) for the list every test looks at.

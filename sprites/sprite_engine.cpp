@@ -41,9 +41,13 @@ int SpriteEngine::ReportOverlaps(Sprite& tester, const SpriteRect mine) {
   });
   if (!nearOnly) return ReportOverlapsInList(tester, mine, 0, end);
   // A sprite spanning several of the cells was found once in each.
-  const auto byListOrder = [](const Sprite* a, const Sprite* b) { return a->madeAs_ < b->madeAs_; };
-  std::sort(found_.begin() + base, found_.end(), byListOrder);
-  found_.erase(std::unique(found_.begin() + base, found_.end()), found_.end());
+  if (found_.size() - base > 1) {
+    const auto byListOrder = [](const Sprite* a, const Sprite* b) {
+      return a->madeAs_ < b->madeAs_;
+    };
+    std::sort(found_.begin() + base, found_.end(), byListOrder);
+    found_.erase(std::unique(found_.begin() + base, found_.end()), found_.end());
+  }
 
   // Quirk: killed sprites still count, and the pass goes on after the tester kills itself: two
   // bricks hit by one ball in one frame both turn it (docs/quirks.md).
