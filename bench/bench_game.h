@@ -3,8 +3,9 @@
 // The whole game on the simulated machine, with a screen that converts every picture through the
 // palette as the window's software path does, brought to a moment worth measuring: the main menu
 // with nothing moving, or play on a level of 98 bricks with the ball served and riding on the
-// paddle (every brick and the ball test their collisions each frame, and nothing breaks, so every
-// frame costs the same).
+// paddle, which the player sweeps left and right (every brick and the ball test their collisions
+// each frame, every picture differs from the last, and nothing breaks, so every frame costs the
+// same).
 //
 // The benchmarks and the instruction count share it; the count also builds it against older trees
 // to compare with them, so it uses only what the game has long offered.
@@ -77,19 +78,26 @@ class BenchGame {
     return game_.world.flags.menuActive && !game_.world.flags.logoShown;
   }
 
-  // From the menu, a new game on level 20 (98 bricks) until the ball is served. False if it is
-  // not.
+  // From the menu, a new game on level 20 (98 bricks) until the ball is served; from then on the
+  // player sweeps the paddle. False if the ball is not served.
   bool ToPlay() {
     if (!ToStillMenu()) return false;
     game_.world.hidden.startLevel = 20;
     game_.OnKeyDown(kKeyEnter);  // "NOVÁ HRA"
     for (int i = 0; i < 1000 && game_.world.counters.ballsInPlay == 0; ++i)
       Frame();
+    sweeping_ = true;
     return game_.world.counters.ballsInPlay == 1 && game_.world.counters.bricksLeft == 98;
   }
 
-  // One timer event, 16 ms after the last.
+  // One timer event, 16 ms after the last. A sweep holds Left for 20 frames, then Right for 20
+  // (96 pixels each way at the normal speed), keeping the paddle well inside the walls.
   void Frame() {
+    if (sweeping_) {
+      const bool left = sweepFrames_++ / 20 % 2 == 0;
+      input_.keys[kKeyLeft] = left;
+      input_.keys[kKeyRight] = !left;
+    }
     clock_.Advance(16);
     game_.Idle();
   }
@@ -108,6 +116,8 @@ class BenchGame {
   MemorySettingsStorage storage_;
   Platform platform_{clock_, screen_, fonts_, sound_, input_, desktop_, storage_};
   Game game_{platform_};
+  bool sweeping_ = false;
+  long sweepFrames_ = 0;
 };
 
 // The least any frame must cost: clearing the 320 × 200 picture and converting it once through a

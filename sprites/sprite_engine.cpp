@@ -2,7 +2,6 @@
 #include "sprites/sprite_engine.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace quillox {
 
@@ -109,36 +108,18 @@ void SpriteEngine::Clear() {
   sprites_.clear();
 }
 
-void SpriteEngine::DrawAll() {
-  if (surface_ == nullptr) return;
+void SpriteEngine::PlaceAll(std::vector<PlacedImage>& placed) const {
+  placed.clear();
   const SpriteRect screen{0, 0, kScreenWidth, kScreenHeight};
   for (const Sprite* sprite : drawList_) {
-    if (sprite->image != nullptr && sprite->BoundsRect().Overlaps(screen)) Draw(*sprite);
-  }
-}
-
-void SpriteEngine::Draw(const Sprite& sprite) {
-  const ImageItem& image = *sprite.image;
-  const int w = image.Width();
-  const int h = image.Height();
-  if (image.displayPixels.size() != static_cast<std::size_t>(w) * h) return;  // not converted
-  // A picture of another size than the sprite's box is centred in it.
-  const SpriteRect box = sprite.BoundsRect();
-  const int left = box.left + (sprite.Width() - w) / 2;
-  const int top = box.top + (sprite.Height() - h) / 2;
-  const int x0 = std::max(left, 0), x1 = std::min(left + w, kScreenWidth);
-  const int y0 = std::max(top, 0), y1 = std::min(top + h, kScreenHeight);
-  if (x0 >= x1 || y0 >= y1) return;
-  for (int y = y0; y < y1; ++y) {
-    const uint8_t* src = image.displayPixels.data() + (y - top) * w + (x0 - left);
-    uint8_t* dst = surface_->data() + y * kScreenWidth + x0;
-    if (!image.transparent) {
-      std::memcpy(dst, src, x1 - x0);
-      continue;
-    }
-    for (int x = 0; x < x1 - x0; ++x) {
-      if (src[x] != image.displayKey) dst[x] = src[x];
-    }
+    const ImageItem* image = sprite->image;
+    if (image == nullptr || !sprite->rect_.Overlaps(screen)) continue;
+    const int w = image->Width();
+    const int h = image->Height();
+    if (image->displayPixels.size() != static_cast<std::size_t>(w) * h) continue;  // not converted
+    // A picture of another size than the sprite's box is centred in it.
+    placed.push_back({image, sprite->rect_.left + (sprite->width_ - w) / 2,
+                      sprite->rect_.top + (sprite->height_ - h) / 2});
   }
 }
 

@@ -49,6 +49,14 @@ class Probe : public Sprite {
   std::function<void(Sprite&)> onCollide;
 };
 
+// Draws the sprites' pictures as a frame does.
+void DrawAll(const SpriteEngine& engine, ScreenPixels& surface) {
+  std::vector<PlacedImage> placed;
+  engine.PlaceAll(placed);
+  for (const PlacedImage& picture : placed)
+    DrawPlacedImage(surface, picture);
+}
+
 std::vector<std::string> DrawOrder(const SpriteEngine& engine) {
   std::vector<std::string> names;
   for (const Sprite* s : engine.DrawList())
@@ -179,7 +187,7 @@ TEST(SpriteKill, QueuesOnceAndRemovalOfNothingDoesNothing) {
   EXPECT_EQ(static_cast<Probe&>(*engine.Sprites()[0]).name, "b");
 }
 
-TEST(SpriteDrawAll, DrawsByDepthWithTransparencyAndClipping) {
+TEST(SpritePictures, DrawsByDepthWithTransparencyAndClipping) {
   ScreenPixels surface{};
   SpriteEngine engine;
   const ImageItem wall = SolidImage(4, 3, 7);
@@ -193,10 +201,7 @@ TEST(SpriteDrawAll, DrawsByDepthWithTransparencyAndClipping) {
   Probe& off = engine.Create<Probe>("off", -10, 0, 3, 3);  // wholly left of the screen
   off.BindImage(wall);
 
-  engine.DrawAll();  // no surface yet: nothing drawn, nothing crashes
-  EXPECT_EQ(surface[0], 0);
-  engine.SetSurface(&surface);
-  engine.DrawAll();
+  DrawAll(engine, surface);
   auto at = [&](int x, int y) { return surface[y * kScreenWidth + x]; };
   EXPECT_EQ(at(318, 197), 0);  // the key-coloured corner lets the black through
   EXPECT_EQ(at(319, 197), 9);
@@ -205,14 +210,13 @@ TEST(SpriteDrawAll, DrawsByDepthWithTransparencyAndClipping) {
   EXPECT_EQ(at(0, 0), 0);
 }
 
-TEST(SpriteDrawAll, APictureOfAnotherSizeIsCentredInTheBox) {
+TEST(SpritePictures, APictureOfAnotherSizeIsCentredInTheBox) {
   ScreenPixels surface{};
   SpriteEngine engine;
-  engine.SetSurface(&surface);
   const ImageItem small = SolidImage(2, 2, 5);
   Probe& p = engine.Create<Probe>("p", 10, 10, 6, 4);
   p.image = &small;  // the box keeps its size
-  engine.DrawAll();
+  DrawAll(engine, surface);
   EXPECT_EQ(surface[11 * kScreenWidth + 12], 5);
   EXPECT_EQ(surface[11 * kScreenWidth + 11], 0);
   EXPECT_EQ(surface[12 * kScreenWidth + 13], 5);
