@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::size_t kPairs = 256 * 256;
 
-// The true colours of every two neighbouring indexes, keyed by the two index bytes as they lie in
-// memory: one look-up and one 8-byte store convert two pixels. The table is made anew only when
-// the palette changes, which is rare but in fades.
+// The true colours of every two neighbouring indexes, keyed by the two index bytes read as one
+// 16-bit number: one look-up and one 8-byte store convert two pixels. The table is made anew only
+// when the palette changes, which is rare but in fades.
 struct PairTable {
   ColorTable palette{};
   bool made = false;
@@ -21,19 +21,18 @@ struct PairTable {
   void Make(const ColorTable& newPalette) {
     palette = newPalette;
     made = true;
-    uint32_t single[256];
+    uint64_t single[256];
     for (std::size_t i = 0; i < 256; ++i) {
       const PaletteEntry& entry = palette[i];
       single[i] = 0xFF000000u | uint32_t{entry.red} << 16 | uint32_t{entry.green} << 8 | entry.blue;
     }
-    for (std::size_t first = 0; first < 256; ++first) {
-      for (std::size_t second = 0; second < 256; ++second) {
-        const uint8_t indexes[2] = {static_cast<uint8_t>(first), static_cast<uint8_t>(second)};
-        const uint32_t both[2] = {single[first], single[second]};
-        uint16_t key;
-        std::memcpy(&key, indexes, sizeof key);
-        std::memcpy(&colors[key], both, sizeof both);
-      }
+    // The key's high byte and the pair's high half are the same pixel of the two, whichever
+    // comes first in memory on this machine: the second on a little-endian one, the first on a
+    // big-endian one.
+    for (std::size_t high = 0; high < 256; ++high) {
+      uint64_t* pairs = &colors[high << 8];
+      for (std::size_t low = 0; low < 256; ++low)
+        pairs[low] = single[high] << 32 | single[low];
     }
   }
 };
