@@ -5,7 +5,7 @@
 
 namespace quillox {
 
-Display::Display(ScreenDevice& device) : device_(device), canvas_(surface_, screenPalette) {}
+Display::Display(ScreenDevice& device) : device_(device) {}
 
 void Display::Initialize(bool fullScreen) {
   if (initialized_) Finalize();
@@ -13,13 +13,14 @@ void Display::Initialize(bool fullScreen) {
   if (!device_.Open(fullScreen, error)) throw DisplayError(error);
   initialized_ = true;
   lost_ = false;
-  surface_.fill(0);
+  Fill(0);
   MakeSurfaces();
   if (onInitialize) onInitialize();
 }
 
 // The pictures are converted against the start-up palette, then the palette in force returns.
 void Display::MakeSurfaces() {
+  painter_.Forget();
   device_.LoadPalette(defaultPalette, false);
   if (onSurfacesMade) onSurfacesMade(defaultPalette);
   device_.LoadPalette(screenPalette, false);
@@ -60,11 +61,17 @@ uint8_t Display::MatchColor(Rgb color) const {
 
 void Display::Fill(uint8_t index) {
   surface_.fill(index);
+  painter_.Forget();
 }
 
 Canvas& Display::TextCanvas() {
   canvas_.BeginFrame();
   return canvas_;
+}
+
+void Display::ShowFrame() {
+  painter_.Paint(frameImages_, canvas_.Drawn(), screenPalette);
+  Present();
 }
 
 void Display::Present() {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "media/canvas.h"
+#include "media/frame_picture.h"
 #include "platform/api/screen_device.h"
 
 namespace quillox {
@@ -40,12 +41,18 @@ class Display {
   // The palette index nearest to `color` in the palette on screen; 0 without a back surface.
   uint8_t MatchColor(Rgb color) const;
   void Fill(uint8_t index);
-  // The canvas for this frame's texts.
-  Canvas& TextCanvas();
   // Shows the back surface; nothing while the display is not ready.
   void Present();
 
-  ScreenPixels& BackSurface() { return surface_; }
+  // A frame is described, then shown: the sprites' pictures go into FrameImages, the texts onto
+  // TextCanvas (each starts empty), and ShowFrame draws them onto the back surface, unless it
+  // holds that very picture already, and presents it.
+  std::vector<PlacedImage>& FrameImages() { return frameImages_; }
+  Canvas& TextCanvas();
+  void ShowFrame();
+
+  const ScreenPixels& BackSurface() const { return surface_; }
+  // The canvas of the last frame, with its texts.
   const Canvas& LastCanvas() const { return canvas_; }
 
  private:
@@ -53,7 +60,9 @@ class Display {
 
   ScreenDevice& device_;
   ScreenPixels surface_{};
+  std::vector<PlacedImage> frameImages_;
   Canvas canvas_;
+  FramePainter painter_{surface_};
   bool initialized_ = false;
   bool lost_ = false;
 };

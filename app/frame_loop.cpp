@@ -16,10 +16,9 @@ void Game::RunFrame(int32_t lagCount) {
   // The sprites do all of the play here; the logo's closing fades run inside this pass too.
   world.sprites.MoveAll(lagCount);
   world.sprites.RemoveKilled();
-  display.Fill(0);
-  world.sprites.DrawAll();
+  world.sprites.PlaceAll(display.FrameImages());
   DrawOverlayTexts(world, display.TextCanvas());
-  display.Present();
+  display.ShowFrame();
   platform.desktop.KeepPointer(MouseSteersPlay(world.flags, world.settings.controlDevice));
 }
 

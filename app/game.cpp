@@ -18,14 +18,8 @@ Game::Game(Platform& platform_)
   display.onSurfacesMade = [this](const ColorTable& palette) {
     world.images.ConvertForDisplay(palette);
   };
-  display.onInitialize = [this] {
-    world.sprites.SetSurface(&display.BackSurface());
-    frameTimer.SetEnabled(true);
-  };
-  display.onFinalize = [this] {
-    frameTimer.SetEnabled(false);
-    world.sprites.SetSurface(nullptr);
-  };
+  display.onInitialize = [this] { frameTimer.SetEnabled(true); };
+  display.onFinalize = [this] { frameTimer.SetEnabled(false); };
   world.input.Update();
 }
 

@@ -7,7 +7,7 @@
 
 #include "platform/headless/headless_machine.h"
 #include "platform/headless/memory_settings_storage.h"
-#include "playfield/brick.h"
+#include "sprites/sprite_role.h"
 #include "playfield/level_loader.h"
 #include "playfield/new_game.h"
 
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (std::size_t loads = 0; loads <= world.levels.LineCount() + 1; ++loads) {
     if (world.flags.gameOver || world.flags.menuActive) return 0;
     for (const auto& sprite : world.sprites.Sprites()) {
-      if (dynamic_cast<Brick*>(sprite.get()) != nullptr) sprite->Kill();
+      if (sprite->Role() == SpriteRole::kBrick) sprite->Kill();
     }
     world.sprites.RemoveKilled();
     LoadLevel(world, 0);

@@ -65,6 +65,8 @@ CanvasFont CanvasFont::Parse(std::string_view text) {
       ++rows;
     if (rows == kGlyphHeight) font.glyphs_[code] = glyph;
   }
+  for (char32_t code = 0; code < font.latin_.size(); ++code)
+    font.latin_[code] = font.FindElsewhere(code);
   return font;
 }
 
@@ -76,7 +78,7 @@ const CanvasFont& CanvasFont::BuiltIn() {
   return font;
 }
 
-const Glyph& CanvasFont::Find(char32_t code) const {
+const Glyph& CanvasFont::FindElsewhere(char32_t code) const {
   if (const auto found = glyphs_.find(code); found != glyphs_.end()) return found->second;
   if (const auto found = glyphs_.find(kReplacementCharacter); found != glyphs_.end())
     return found->second;

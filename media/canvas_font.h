@@ -30,12 +30,19 @@ class CanvasFont {
 
   bool Has(char32_t code) const { return glyphs_.contains(code); }
   // The letter for `code`; letters the font lacks are drawn as U+FFFD.
-  const Glyph& Find(char32_t code) const;
+  const Glyph& Find(char32_t code) const {
+    return code < latin_.size() ? latin_[code] : FindElsewhere(code);
+  }
   std::size_t Size() const { return glyphs_.size(); }
 
  private:
+  const Glyph& FindElsewhere(char32_t code) const;
+
   std::unordered_map<char32_t, Glyph> glyphs_;
   Glyph blank_;
+  // What Find gives for the letters of every text the game draws (Latin, Czech), kept in order:
+  // they are looked up for every letter of every text drawn.
+  std::array<Glyph, 0x180> latin_{};
 };
 
 }  // namespace quillox

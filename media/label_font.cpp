@@ -37,6 +37,8 @@ LabelFont LabelFont::Parse(std::string_view text) {
       font.letters_[static_cast<char32_t>(code)] = m;
     }
   }
+  for (char32_t code = 0; code < font.latin_.size(); ++code)
+    font.latin_[code] = font.FindElsewhere(code);
   return font;
 }
 
@@ -48,7 +50,7 @@ const LabelFont& LabelFont::BuiltIn() {
   return font;
 }
 
-const LabelMetrics& LabelFont::Find(char32_t code) const {
+const LabelMetrics& LabelFont::FindElsewhere(char32_t code) const {
   if (const auto found = letters_.find(code); found != letters_.end()) return found->second;
   if (const auto found = letters_.find(kReplacementCharacter); found != letters_.end())
     return found->second;
@@ -57,8 +59,8 @@ const LabelMetrics& LabelFont::Find(char32_t code) const {
 
 int LabelFont::Width(std::string_view utf8) const {
   int pen = 0, left = 0, right = 0;
-  for (const char32_t code : DecodeUtf8(utf8)) {
-    const LabelMetrics& m = Find(code);
+  while (!utf8.empty()) {
+    const LabelMetrics& m = Find(TakeLetter(utf8));
     left = std::min(left, pen + m.inkLeft);
     right = std::max(right, pen + m.inkRight);
     pen += m.advance;

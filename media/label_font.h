@@ -3,6 +3,7 @@
 // The widths of letters in the window's own font (a sans-serif of 12-pixel height), in which the
 // design measures a text to centre it. The game never draws in this font; it carries only the
 // measurements (assets/fonts/label_widths.txt), so centring is the same on every machine.
+#include <array>
 #include <string_view>
 #include <unordered_map>
 
@@ -29,10 +30,16 @@ class LabelFont {
   int Width(std::string_view utf8) const;
 
  private:
-  const LabelMetrics& Find(char32_t code) const;
+  const LabelMetrics& Find(char32_t code) const {
+    return code < latin_.size() ? latin_[code] : FindElsewhere(code);
+  }
+  const LabelMetrics& FindElsewhere(char32_t code) const;
 
   std::unordered_map<char32_t, LabelMetrics> letters_;
   LabelMetrics none_;
+  // What Find gives for the letters of every text the game centres (Latin, Czech), kept in
+  // order: every centred text is measured in every frame it is drawn.
+  std::array<LabelMetrics, 0x180> latin_{};
 };
 
 }  // namespace quillox

@@ -20,4 +20,19 @@ uint8_t NearestIndex(const ColorTable& table, Rgb color) {
   return static_cast<uint8_t>(best);
 }
 
+void NearestColors::Use(const ColorTable& palette) {
+  if (SamePalette(palette, palette_)) return;
+  palette_ = palette;
+  found_.clear();
+}
+
+uint8_t NearestColors::Find(Rgb color) {
+  for (const auto& [known, index] : found_) {
+    if (known == color) return index;
+  }
+  const uint8_t index = NearestIndex(palette_, color);
+  found_.emplace_back(color, index);
+  return index;
+}
+
 }  // namespace quillox

@@ -40,14 +40,17 @@ Letter FirstLetter(std::string_view utf8) {
 
 }  // namespace
 
+char32_t TakeLetter(std::string_view& utf8) {
+  const Letter letter = FirstLetter(utf8);
+  utf8.remove_prefix(letter.length ? letter.length : 1);
+  return letter.length ? letter.code : kReplacementCharacter;
+}
+
 std::vector<char32_t> DecodeUtf8(std::string_view utf8) {
   std::vector<char32_t> letters;
   letters.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    const Letter letter = FirstLetter(utf8.substr(i));
-    letters.push_back(letter.length ? letter.code : kReplacementCharacter);
-    i += letter.length ? letter.length : 1;
-  }
+  while (!utf8.empty())
+    letters.push_back(TakeLetter(utf8));
   return letters;
 }
 

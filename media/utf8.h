@@ -18,6 +18,10 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 // with the next byte.
 std::vector<char32_t> DecodeUtf8(std::string_view utf8);
 
+// The first letter of a text that is not empty, as DecodeUtf8 reads it, taken off the text: the
+// fonts read their texts letter by letter with it, making no list.
+char32_t TakeLetter(std::string_view& utf8);
+
 // The length in bytes of the well-formed sequence `utf8` starts with (1 for ASCII), or 0 when
 // none starts there, by the same rules as DecodeUtf8.
 std::size_t WellFormedLength(std::string_view utf8);

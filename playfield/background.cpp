@@ -5,7 +5,7 @@
 
 namespace quillox {
 
-Background::Background(SpriteEngine& engine, World& world) : Sprite(engine), world_(world) {
+Background::Background(SpriteEngine& engine, World& world) : Sprite(engine, kRole), world_(world) {
   BindImage(world.images.Find("pozadi"));
 }
 

@@ -7,8 +7,10 @@ namespace quillox {
 
 struct World;
 
-class Background : public Sprite {
+class Background final : public Sprite {
  public:
+  static constexpr SpriteRole kRole = SpriteRole::kBackground;
+
   Background(SpriteEngine& engine, World& world);
   void Advance(int32_t elapsed) override;
 

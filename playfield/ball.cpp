@@ -6,7 +6,6 @@
 #include "core/world.h"
 #include "playfield/bonus.h"
 #include "playfield/game_end.h"
-#include "playfield/paddle.h"
 
 namespace quillox {
 namespace {
@@ -16,10 +15,9 @@ constexpr std::string_view kSuperBallPicture = "micek2";
 
 }  // namespace
 
-Ball::Ball(SpriteEngine& engine, World& world) : Sprite(engine), world_(world) {
+Ball::Ball(SpriteEngine& engine, World& world) : Sprite(engine, kRole), world_(world) {
   BindImage(world.images.Find(kNormalPicture));
-  x = kScreenCentreX - HalfWidth();
-  y = kPaddleTop - height;
+  MoveTo(kScreenCentreX - HalfWidth(), kPaddleTop - Height());
   SetZ(2);
 }
 
@@ -52,39 +50,37 @@ void Ball::Advance(int32_t elapsed) {
   Bounce();
   // Quirk: lost before the paddle is tested, so a ball that passes the loss line in one long
   // step is not saved by the paddle (docs/quirks.md).
-  if (y > kLossLine - height) Lose();
+  if (Y() > kLossLine - Height()) Lose();
   TestCollisions();
-  world_.counters.ballX = x;
+  world_.counters.ballX = X();
 }
 
 void Ball::Move(int32_t elapsed) {
   const GameCounters& c = world_.counters;
   if (world_.flags.ballLaunched) {
     const double step = c.ballSpeed / 1000.0 * elapsed;
-    x += directionX * step;
-    y += directionY * step;
+    MoveTo(X() + directionX * step, Y() + directionY * step);
   } else {  // riding on the paddle
     const int32_t paddleHalf = c.paddleWidth / 2;
-    x = paddleHalf + c.paddleX - HalfWidth();
-    y = kPaddleTop - height;
+    MoveTo(paddleHalf + c.paddleX - HalfWidth(), kPaddleTop - Height());
   }
 }
 
 // The three walls are independent: a ball in a corner turns on both axes, with a sound for each.
 void Ball::Bounce() {
-  if (x < kFieldLeft) {
+  if (X() < kFieldLeft) {
     directionX = -directionX;
-    x = kFieldLeft;
+    SetX(kFieldLeft);
     PlaySound(world_, Sound::kWallBounce);
   }
-  if (x > kFieldRight - width) {
+  if (X() > kFieldRight - Width()) {
     directionX = -directionX;
-    x = kFieldRight - width;
+    SetX(kFieldRight - Width());
     PlaySound(world_, Sound::kWallBounce);
   }
-  if (y < kFieldTop) {
+  if (Y() < kFieldTop) {
     directionY = -directionY;
-    y = kFieldTop;
+    SetY(kFieldTop);
     PlaySound(world_, Sound::kWallBounce);
   }
 }
@@ -109,14 +105,14 @@ void Ball::Lose() {
 }
 
 void Ball::OnCollide(Sprite& other) {
-  if (dynamic_cast<Paddle*>(&other) == nullptr) return;
+  if (other.Role() != SpriteRole::kPaddle) return;
   PlaySound(world_, Sound::kPaddleBounce);
   // Only the mouse and the joystick set these states: in keyboard mode the ball keeps its course.
   const InputStateSet& states = world_.input.States();
   if (states[kStateLeft]) directionX = -1;
   if (states[kStateRight]) directionX = 1;
   directionY = -directionY;
-  y = kPaddleTop - height;
+  SetY(kPaddleTop - Height());
 }
 
 }  // namespace quillox

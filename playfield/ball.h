@@ -8,8 +8,10 @@ namespace quillox {
 
 struct World;
 
-class Ball : public Sprite {
+class Ball final : public Sprite {
  public:
+  static constexpr SpriteRole kRole = SpriteRole::kBall;
+
   Ball(SpriteEngine& engine, World& world);
   void Advance(int32_t elapsed) override;
   void OnCollide(Sprite& other) override;

@@ -14,10 +14,9 @@
 namespace quillox {
 
 Brick::Brick(SpriteEngine& engine, World& world, char kind, double cellX, double cellY)
-    : Sprite(engine), world_(world) {
+    : Sprite(engine, kRole), world_(world) {
   BindImage(world.images.Find(std::string("kostka") + kind));
-  x = cellX;
-  y = cellY;
+  MoveTo(cellX, cellY);
   SetZ(1);
 }
 
@@ -31,19 +30,19 @@ void Brick::Advance(int32_t elapsed) {
   if (!world_.flags.movingBricks) return;
   // The walls are tested before the move, so a brick may end a step beyond a wall and is pulled
   // back on its next one. Sliding goes on through pauses, serves and after the game.
-  if (x < kFieldLeft) {
+  if (X() < kFieldLeft) {
     directionX = -directionX;
-    x = kFieldLeft;
+    SetX(kFieldLeft);
   }
-  if (x > kFieldRight - width) {
+  if (X() > kFieldRight - Width()) {
     directionX = -directionX;
-    x = kFieldRight - width;
+    SetX(kFieldRight - Width());
   }
-  x += directionX * (world_.counters.ballSpeed / 1000.0) * elapsed;
+  SetX(X() + directionX * (world_.counters.ballSpeed / 1000.0) * elapsed);
 }
 
 void Brick::OnCollide(Sprite& other) {
-  auto* ball = dynamic_cast<Ball*>(&other);
+  auto* ball = SpriteAs<Ball>(other);
   if (ball == nullptr) return;
   // Quirk: every hit turns the ball vertically, whichever face it meets, and a hit does not move
   // the ball, so two bricks hit in one frame cancel each other's turn and three turn it once

@@ -8,8 +8,10 @@ namespace quillox {
 
 struct World;
 
-class Brick : public Sprite {
+class Brick final : public Sprite {
  public:
+  static constexpr SpriteRole kRole = SpriteRole::kBrick;
+
   // A brick showing "kostka<kind>" at a level cell.
   Brick(SpriteEngine& engine, World& world, char kind, double x, double y);
   void Advance(int32_t elapsed) override;

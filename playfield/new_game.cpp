@@ -4,8 +4,6 @@
 #include "core/sounds.h"
 #include "core/world.h"
 #include "playfield/background.h"
-#include "playfield/ball.h"
-#include "playfield/brick.h"
 #include "playfield/level_loader.h"
 #include "playfield/paddle.h"
 #include "playfield/scoring.h"
@@ -28,10 +26,17 @@ void ApplyControlDevice(InputDevices& input, ControlDevice device) {
 // old sprites can go at once.
 void RemoveOldPlayfield(SpriteEngine& engine) {
   for (const auto& sprite : engine.Sprites()) {
-    const Sprite* s = sprite.get();
-    if (dynamic_cast<const Background*>(s) || dynamic_cast<const Paddle*>(s) ||
-        dynamic_cast<const Ball*>(s) || dynamic_cast<const Brick*>(s)) {
-      sprite->Kill();
+    switch (sprite->Role()) {
+      case SpriteRole::kBackground:
+      case SpriteRole::kPaddle:
+      case SpriteRole::kBall:
+      case SpriteRole::kBrick:
+        sprite->Kill();
+        break;
+      case SpriteRole::kMenuPicture:
+      case SpriteRole::kHelpBackdrop:
+      case SpriteRole::kMakerLogo:
+        break;
     }
   }
   engine.RemoveKilled();

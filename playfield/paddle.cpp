@@ -16,10 +16,9 @@ constexpr std::string_view kWidePicture = "palka2";
 
 }  // namespace
 
-Paddle::Paddle(SpriteEngine& engine, World& world) : Sprite(engine), world_(world) {
+Paddle::Paddle(SpriteEngine& engine, World& world) : Sprite(engine, kRole), world_(world) {
   Bind(kNormalPicture);
-  x = kPaddleStartCentre - HalfWidth();
-  y = kPaddleTop;
+  MoveTo(kPaddleStartCentre - HalfWidth(), kPaddleTop);
   SetZ(1);
 }
 
@@ -30,7 +29,7 @@ void AddPaddle(World& world) {
 
 void Paddle::Bind(std::string_view picture) {
   BindImage(world_.images.Find(picture));
-  world_.counters.paddleWidth = static_cast<uint8_t>(width);
+  world_.counters.paddleWidth = static_cast<uint8_t>(Width());
 }
 
 void Paddle::Advance(int32_t elapsed) {
@@ -46,10 +45,10 @@ void Paddle::Advance(int32_t elapsed) {
   if (PlayerSteers(f)) PlayerControl(step);
   if (f.demoMode && !f.servePending) DemoPlayer(step);
 
-  if (x < kPaddleLeftLimit) x = kPaddleLeftLimit;
-  if (x > kFieldRight - width) x = kFieldRight - width;
+  if (X() < kPaddleLeftLimit) SetX(kPaddleLeftLimit);
+  if (X() > kFieldRight - Width()) SetX(kFieldRight - Width());
   // Published before the glide: during a glide the ball rides one frame's step behind.
-  world_.counters.paddleX = x;
+  world_.counters.paddleX = X();
   if (f.servePending) ServeGlide(elapsed);
 }
 
@@ -66,16 +65,16 @@ void Paddle::PlayerControl(double step) {
     right = input.States()[kStateRight];
     launch = input.States()[kStateButton1];
   }
-  if (left) x -= step;
-  if (right) x += step;
+  if (left) SetX(X() - step);
+  if (right) SetX(X() + step);
   if (launch && !f.ballLaunched && !f.gameOver) f.ballLaunched = true;
 }
 
 void Paddle::DemoPlayer(double step) {
   world_.flags.ballLaunched = true;
   const double ballX = world_.counters.ballX;
-  if (x + 25 - HalfWidth() > ballX) x -= step;
-  if (x - 6 + HalfWidth() < ballX) x += step;
+  if (X() + 25 - HalfWidth() > ballX) SetX(X() - step);
+  if (X() - 6 + HalfWidth() < ballX) SetX(X() + step);
 }
 
 // Glides to the centre, landing on it exactly; the frame after landing ends the glide and serves
@@ -83,14 +82,14 @@ void Paddle::DemoPlayer(double step) {
 void Paddle::ServeGlide(int32_t elapsed) {
   ModeFlags& f = world_.flags;
   const double target = kScreenCentreX - HalfWidth();
-  if (x == target) {
+  if (X() == target) {
     f.servePending = false;
     if (world_.counters.ballsInPlay == 0 && world_.counters.lives >= 0) AddBall(world_);
     return;
   }
   const double step = kGlidePerMs * elapsed;
-  if (x < target) x = x + step < target ? x + step : target;
-  if (x > target) x = x - step > target ? x - step : target;
+  if (X() < target) SetX(X() + step < target ? X() + step : target);
+  if (X() > target) SetX(X() - step > target ? X() - step : target);
 }
 
 }  // namespace quillox

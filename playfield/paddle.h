@@ -10,8 +10,10 @@ namespace quillox {
 
 struct World;
 
-class Paddle : public Sprite {
+class Paddle final : public Sprite {
  public:
+  static constexpr SpriteRole kRole = SpriteRole::kPaddle;
+
   Paddle(SpriteEngine& engine, World& world);
   void Advance(int32_t elapsed) override;
 

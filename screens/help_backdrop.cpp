@@ -5,7 +5,7 @@
 
 namespace quillox {
 
-HelpBackdrop::HelpBackdrop(SpriteEngine& engine, World& world) : Sprite(engine), world_(world) {
+HelpBackdrop::HelpBackdrop(SpriteEngine& engine, World& world) : Sprite(engine, kRole), world_(world) {
   BindImage(world.images.Find("kredity"));
   SetZ(6);
 }

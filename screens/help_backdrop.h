@@ -7,8 +7,10 @@ namespace quillox {
 
 struct World;
 
-class HelpBackdrop : public Sprite {
+class HelpBackdrop final : public Sprite {
  public:
+  static constexpr SpriteRole kRole = SpriteRole::kHelpBackdrop;
+
   HelpBackdrop(SpriteEngine& engine, World& world);
   void Advance(int32_t elapsed) override;
 

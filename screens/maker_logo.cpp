@@ -13,7 +13,7 @@ constexpr uint8_t kLogoSteps = 50;
 
 }  // namespace
 
-MakerLogo::MakerLogo(SpriteEngine& engine, World& world) : Sprite(engine), world_(world) {
+MakerLogo::MakerLogo(SpriteEngine& engine, World& world) : Sprite(engine, kRole), world_(world) {
   BindImage(world.images.Find("vxlogo"));
   SetZ(6);
 }

@@ -8,8 +8,10 @@ namespace quillox {
 
 struct World;
 
-class MakerLogo : public Sprite {
+class MakerLogo final : public Sprite {
  public:
+  static constexpr SpriteRole kRole = SpriteRole::kMakerLogo;
+
   MakerLogo(SpriteEngine& engine, World& world);
   void Advance(int32_t elapsed) override;
 

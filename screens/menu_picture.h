@@ -8,8 +8,10 @@ namespace quillox {
 
 struct World;
 
-class MenuPicture : public Sprite {
+class MenuPicture final : public Sprite {
  public:
+  static constexpr SpriteRole kRole = SpriteRole::kMenuPicture;
+
   MenuPicture(SpriteEngine& engine, World& world);
   void Advance(int32_t elapsed) override;
 

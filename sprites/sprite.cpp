@@ -9,21 +9,7 @@ int Sprite::TestCollisions() {
   if (killed_) return 0;
   // The rectangle is taken once: a reaction that moves this sprite does not change what the rest
   // of the pass tests against.
-  const SpriteRect mine = BoundsRect();
-  const auto& sprites = engine_.Sprites();
-  const std::size_t count = sprites.size();
-  int overlaps = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    Sprite& other = *sprites[i];
-    if (&other == this) continue;
-    // Quirk: killed sprites still count, and the pass goes on after this sprite kills itself: two
-    // bricks hit by one ball in one frame both turn it (docs/quirks.md).
-    if (other.BoundsRect().Overlaps(mine)) {
-      ++overlaps;
-      OnCollide(other);
-    }
-  }
-  return overlaps;
+  return engine_.ReportOverlaps(*this, rect_);
 }
 
 void Sprite::Kill() {
@@ -45,16 +31,29 @@ void Sprite::SetZ(int32_t z) {
   engine_.InsertIntoDrawList(this);
 }
 
-SpriteRect Sprite::BoundsRect() const {
-  const auto left = static_cast<int32_t>(x);  // truncation toward zero
-  const auto top = static_cast<int32_t>(y);
-  return {left, top, left + width, top + height};
+void Sprite::MoveTo(double x, double y) {
+  x_ = x;
+  y_ = y;
+  UpdateRect();
+}
+
+void Sprite::Resize(int32_t width, int32_t height) {
+  width_ = width;
+  height_ = height;
+  UpdateRect();
+}
+
+void Sprite::UpdateRect() {
+  const auto left = static_cast<int32_t>(x_);  // truncation toward zero
+  const auto top = static_cast<int32_t>(y_);
+  const SpriteRect before = rect_;
+  rect_ = {left, top, left + width_, top + height_};
+  if (registered_ && rect_ != before) engine_.RectChanged(*this, before);
 }
 
 void Sprite::BindImage(const ImageItem& item) {
   image = &item;
-  width = item.Width();
-  height = item.Height();
+  Resize(item.Width(), item.Height());
 }
 
 }  // namespace quillox

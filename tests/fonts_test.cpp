@@ -13,7 +13,9 @@
 
 #include "media/canvas.h"
 #include "media/canvas_font.h"
+#include "media/frame_picture.h"
 #include "media/label_font.h"
+#include "media/palette.h"
 #include "media/utf8.h"
 
 namespace quillox {
@@ -307,10 +309,17 @@ class CanvasCells : public testing::Test {
     }
     return box;
   }
+  // Notes the text on the canvas, in its style now, and draws the note as a frame does.
+  void Draw(int x, int y, std::string_view text) {
+    canvas.DrawText(x, y, text);
+    const DrawnText& note = canvas.Drawn().back();
+    DrawTextCells(surface, note, NearestIndex(palette, note.fontColor),
+                  NearestIndex(palette, note.brushColor));
+  }
   static constexpr uint8_t kBackground = 7;
   ColorTable palette{};
   ScreenPixels surface{};
-  Canvas canvas{surface, palette};
+  Canvas canvas;
 };
 
 TEST_F(CanvasCells, ASolidBoxIsTheCellsAndABlankColumnBeforeThem) {
@@ -321,7 +330,7 @@ TEST_F(CanvasCells, ASolidBoxIsTheCellsAndABlankColumnBeforeThem) {
     canvas.brushStyle = BrushStyle::kSolid;
     canvas.brushColor = {255, 255, 255};
     canvas.fontColor = {0, 0, 0};
-    canvas.DrawText(100, 50, text);
+    Draw(100, 50, text);
     const int letters = static_cast<int>(DecodeUtf8(text).size());
     EXPECT_EQ(Changed(), (std::array<int, 4>{99, 50, 100 + 6 * letters, 63})) << text;
     for (int y = 50; y < 63; ++y)
@@ -329,7 +338,7 @@ TEST_F(CanvasCells, ASolidBoxIsTheCellsAndABlankColumnBeforeThem) {
   }
   // At the picture's left edge there is no column before the text to fill.
   surface.fill(kBackground);
-  canvas.DrawText(0, 0, "N");
+  Draw(0, 0, "N");
   EXPECT_EQ(Changed(), (std::array<int, 4>{0, 0, 6, 13}));
 }
 
@@ -337,10 +346,10 @@ TEST_F(CanvasCells, TheBaselineIsTheSameForEveryText) {
   // "E" and "É" stand on the same row; the accent goes above, inside the cell.
   canvas.brushStyle = BrushStyle::kClear;
   canvas.fontColor = {0, 0, 0};
-  canvas.DrawText(10, 20, "E");
+  Draw(10, 20, "E");
   const auto plain = Changed();
   surface.fill(kBackground);
-  canvas.DrawText(10, 20, "É");
+  Draw(10, 20, "É");
   const auto accented = Changed();
   EXPECT_EQ(plain[3], accented[3]);
   EXPECT_LT(accented[1], plain[1]);
@@ -351,7 +360,7 @@ TEST_F(CanvasCells, AClearBrushDrawsTheLettersOnly) {
   canvas.brushStyle = BrushStyle::kClear;
   canvas.brushColor = {255, 255, 255};
   canvas.fontColor = {0, 0, 0};
-  canvas.DrawText(1, 0, "I");
+  Draw(1, 0, "I");
   const Glyph& glyph = CanvasFont::BuiltIn().Find('I');
   for (int y = 0; y < kGlyphHeight; ++y) {
     EXPECT_EQ(surface[y * kScreenWidth], kBackground) << "row " << y;
@@ -363,8 +372,8 @@ TEST_F(CanvasCells, AClearBrushDrawsTheLettersOnly) {
 }
 
 TEST_F(CanvasCells, TextsOffThePictureAreCut) {
-  canvas.DrawText(-4, -5, "AB");
-  canvas.DrawText(316, 195, "CD");
+  Draw(-4, -5, "AB");
+  Draw(316, 195, "CD");
   EXPECT_EQ(Changed()[0], 0);
   EXPECT_EQ(Changed()[2], kScreenWidth);
 }

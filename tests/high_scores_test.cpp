@@ -122,9 +122,7 @@ TEST(HighScoreTable, ANameStopsBeforeItsPoints) {
                                             std::string(64, '\x80'), "KVAK", ""};
   s.highScoreNames = names;
   s.highScorePoints = {99999, 5000, 400, 30, 2};
-  ScreenPixels surface{};
-  ColorTable palette{};
-  Canvas canvas(surface, palette);
+  Canvas canvas;
   DrawHighScoreTable(game.world(), canvas);
   EXPECT_EQ(s.highScoreNames, names);
   for (int row = 0; row < 5; ++row) {

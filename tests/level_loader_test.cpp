@@ -24,9 +24,9 @@ struct Loaded {
   std::vector<std::string> Bricks() {  // "image@x,y" in the order made
     std::vector<std::string> out;
     for (const auto& sprite : world().sprites.Sprites()) {
-      if (const auto* b = dynamic_cast<const Brick*>(sprite.get()); b && !b->Killed()) {
-        out.push_back(b->image->name + "@" + std::to_string(int(b->x)) + "," +
-                      std::to_string(int(b->y)));
+      if (const auto* b = SpriteAs<Brick>(*sprite); b && !b->Killed()) {
+        out.push_back(b->image->name + "@" + std::to_string(int(b->X())) + "," +
+                      std::to_string(int(b->Y())));
       }
     }
     return out;

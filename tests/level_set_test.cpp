@@ -90,7 +90,7 @@ TEST(LevelSet, EveryLevelLoadsWithItsRowsAndBricks) {
     EXPECT_EQ(world.flags.movingBricks, facts.level == 30);
     std::array<int, 9> byKind{};
     for (const auto& sprite : world.sprites.Sprites()) {
-      const auto* brick = dynamic_cast<const Brick*>(sprite.get());
+      const auto* brick = SpriteAs<Brick>(*sprite);
       if (brick == nullptr || brick->Killed()) continue;
       ++byKind[brick->image->name.back() - '1'];
       EXPECT_EQ(brick->directionX, facts.level == 30 ? 1 : 0);

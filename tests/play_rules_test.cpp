@@ -19,7 +19,7 @@ namespace {
 template <class T>
 T* First(World& world) {
   for (const auto& sprite : world.sprites.Sprites()) {
-    if (auto* found = dynamic_cast<T*>(sprite.get()); found != nullptr && !found->Killed()) {
+    if (auto* found = SpriteAs<T>(*sprite); found != nullptr && !found->Killed()) {
       return found;
     }
   }
@@ -28,8 +28,8 @@ T* First(World& world) {
 
 Brick* BrickAt(World& world, double x, double y) {
   for (const auto& sprite : world.sprites.Sprites()) {
-    auto* brick = dynamic_cast<Brick*>(sprite.get());
-    if (brick != nullptr && brick->x == x && brick->y == y) return brick;
+    auto* brick = SpriteAs<Brick>(*sprite);
+    if (brick != nullptr && brick->X() == x && brick->Y() == y) return brick;
   }
   return nullptr;
 }
@@ -50,8 +50,7 @@ class ServedGame {
   // The ball in flight at (x, y), moving (dx, dy).
   void Place(double x, double y, int dx, int dy) {
     world().flags.ballLaunched = true;
-    ball->x = x;
-    ball->y = y;
+    ball->MoveTo(x, y);
     ball->directionX = dx;
     ball->directionY = dy;
   }
@@ -75,20 +74,19 @@ TEST(Play, AnUnnamedSpeedBeforeAnyGameIsTheNormalSpeed) {
   ASSERT_NE(paddle, nullptr);
   ASSERT_NE(ball, nullptr);
 
-  const double paddleX = paddle->x;
+  const double paddleX = paddle->X();
   fixture.machine().input.keys[kKeyLeft] = true;
   fixture.Frames(100);
   fixture.machine().input.keys[kKeyLeft] = false;
-  EXPECT_DOUBLE_EQ(paddle->x, paddleX - 30) << "300 pixels a second";
+  EXPECT_DOUBLE_EQ(paddle->X(), paddleX - 30) << "300 pixels a second";
 
   world.flags.ballLaunched = true;
-  ball->x = 150;
-  ball->y = 100;
+  ball->MoveTo(150, 100);
   ball->directionX = 1;
   ball->directionY = -1;
   fixture.Frames(100);
-  EXPECT_DOUBLE_EQ(ball->x, 165) << "150 pixels a second";
-  EXPECT_DOUBLE_EQ(ball->y, 85);
+  EXPECT_DOUBLE_EQ(ball->X(), 165) << "150 pixels a second";
+  EXPECT_DOUBLE_EQ(ball->Y(), 85);
 }
 
 TEST(Play, TwoBricksHitInOneFrameCancelTheirTurns) {
@@ -130,7 +128,7 @@ TEST(Play, BricksMadeBeforeTheBallTestItsPreviousPosition) {
   // 3 pixels into the row, but the bricks have tested before the ball moved.
   g.Place(22, 63.5, 1, -1);
   g.fixture.Frames(20);
-  EXPECT_LT(g.ball->y, 62);
+  EXPECT_LT(g.ball->Y(), 62);
   EXPECT_NE(BrickAt(g.world(), 20, 48), nullptr) << "not hit in the frame the ball went in";
   EXPECT_EQ(g.ball->directionY, -1);
   g.fixture.Frames(1);
@@ -151,13 +149,13 @@ TEST(Play, OneBrickTurnsTheBallAndTheSuperBallPassesThrough) {
   EXPECT_EQ(BrickAt(g.world(), 100, 48), nullptr);
   EXPECT_EQ(g.ball->directionY, -1);
   EXPECT_EQ(g.ball->image->name, "micek2");
-  EXPECT_EQ(g.ball->width, 15);
+  EXPECT_EQ(g.ball->Width(), 15);
 }
 
 TEST(Play, TheLossTestComesBeforeThePaddleTest) {
   ServedGame g;
   // Right over the paddle and falling: one long frame carries it past the loss line.
-  g.Place(g.paddle->x + 8, 150, 1, 1);
+  g.Place(g.paddle->X() + 8, 150, 1, 1);
   g.fixture.Frames(200);
   EXPECT_EQ(First<Ball>(g.world()), nullptr) << "lost and removed";
   EXPECT_EQ(g.world().counters.ballsInPlay, 0);
@@ -168,11 +166,11 @@ TEST(Play, TheLossTestComesBeforeThePaddleTest) {
 
 TEST(Play, ThePaddleSavesABallStillAboveTheLossLine) {
   ServedGame g;
-  g.Place(g.paddle->x + 8, 150, -1, 1);
+  g.Place(g.paddle->X() + 8, 150, -1, 1);
   g.fixture.Frames(100);  // 15 pixels down: into the paddle, not past the line
   EXPECT_FALSE(g.ball->Killed());
   EXPECT_EQ(g.ball->directionY, -1);
-  EXPECT_EQ(g.ball->y, 158);
+  EXPECT_EQ(g.ball->Y(), 158);
   EXPECT_EQ(g.ball->directionX, -1) << "no steering in keyboard mode";
 }
 
@@ -191,7 +189,7 @@ TEST(Play, SteeringComesFromTheMouseAndTheJoystickNeverTheKeyboard) {
     input.keys[kKeyLeft] = c.device == ControlDevice::kKeyboard;
     input.mouse.dx = c.device == ControlDevice::kMouse ? -4 : 0;
     input.joystick.x = c.device == ControlDevice::kJoystick ? -300 : 0;
-    g.Place(g.paddle->x + 8, 156, 1, 1);
+    g.Place(g.paddle->X() + 8, 156, 1, 1);
     g.fixture.Frames(20);  // 3 pixels: into the paddle
     EXPECT_EQ(g.ball->directionY, -1);
     EXPECT_EQ(g.ball->directionX, c.directionX);
@@ -203,7 +201,7 @@ TEST(Play, TheLastBrickLoadsTheNextLevelInTheMiddleOfThePass) {
   Brick* last = BrickAt(g.world(), 20, 18);
   ASSERT_NE(last, nullptr);
   for (const auto& sprite : g.world().sprites.Sprites()) {
-    if (sprite.get() != last && dynamic_cast<Brick*>(sprite.get()) != nullptr) sprite->Kill();
+    if (sprite.get() != last && sprite->Role() == SpriteRole::kBrick) sprite->Kill();
   }
   g.fixture.Frames(1);
   g.world().counters.bricksLeft = 1;  // the others are gone as if broken
@@ -227,7 +225,7 @@ TEST(Play, TheLastBrickLoadsTheNextLevelInTheMiddleOfThePass) {
             (Rgb{244, 236, 4}));
 
   g.fixture.Frames(20);
-  EXPECT_EQ(first->x, 23) << "slides at the ball's 150 pixels a second from the next frame";
+  EXPECT_EQ(first->X(), 23) << "slides at the ball's 150 pixels a second from the next frame";
 }
 
 TEST(Play, ThresholdsCountFromTheScoreThatPassedThem) {
@@ -284,13 +282,13 @@ TEST(Play, ALostBallEndsTheBonusAndThePaddleShrinksBack) {
   g.world().flags.bonusActive = true;
   g.world().flags.bonusExpired = false;
   g.fixture.Frames(16);
-  EXPECT_EQ(g.paddle->width, 90);
+  EXPECT_EQ(g.paddle->Width(), 90);
   g.Place(30, 168, 1, 1);
   g.fixture.Frames(20);
   EXPECT_FALSE(g.world().flags.bonusActive);
   EXPECT_EQ(g.world().counters.bonusKind, BonusKind::kNone);
   g.fixture.Frames(16);
-  EXPECT_EQ(g.paddle->width, 30);
+  EXPECT_EQ(g.paddle->Width(), 30);
   EXPECT_EQ(g.paddle->image->name, "palka");
 }
 

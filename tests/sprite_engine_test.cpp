@@ -24,15 +24,13 @@ ImageItem SolidImage(int width, int height, uint8_t index, bool transparent = fa
   return item;
 }
 
-// A sprite whose step and reaction are given by the test.
+// A sprite whose step and reaction are given by the test. The engine treats every role alike.
 class Probe : public Sprite {
  public:
   Probe(SpriteEngine& engine, std::string name, double left, double top, int w, int h)
-      : Sprite(engine), name(std::move(name)) {
-    x = left;
-    y = top;
-    width = w;
-    height = h;
+      : Sprite(engine, SpriteRole::kBrick), name(std::move(name)) {
+    MoveTo(left, top);
+    Resize(w, h);
   }
   void Advance(int32_t elapsed) override {
     Sprite::Advance(elapsed);
@@ -50,6 +48,14 @@ class Probe : public Sprite {
   std::function<void()> onAdvance;
   std::function<void(Sprite&)> onCollide;
 };
+
+// Draws the sprites' pictures as a frame does.
+void DrawAll(const SpriteEngine& engine, ScreenPixels& surface) {
+  std::vector<PlacedImage> placed;
+  engine.PlaceAll(placed);
+  for (const PlacedImage& picture : placed)
+    DrawPlacedImage(surface, picture);
+}
 
 std::vector<std::string> DrawOrder(const SpriteEngine& engine) {
   std::vector<std::string> names;
@@ -85,9 +91,9 @@ TEST(SpriteCollisions, TouchingEdgesDoNotOverlap) {
   engine.Create<Probe>("below", 40, 33, 20, 15);
   EXPECT_EQ(ball.TestCollisions(), 0);
   EXPECT_EQ(brick.TestCollisions(), 0);
-  ball.y = 158.5;  // truncates to 158: still only touching
+  ball.SetY(158.5);  // truncates to 158: still only touching
   EXPECT_EQ(ball.TestCollisions(), 0);
-  ball.y = 159;
+  ball.SetY(159);
   EXPECT_EQ(ball.TestCollisions(), 1);
   EXPECT_EQ(ball.collided, std::vector<std::string>{"paddle"});
 }
@@ -162,7 +168,7 @@ TEST(SpriteCollisions, ThePassGoesOnAfterTheTesterKillsItself) {
   engine.Create<Probe>("far", 100, 100, 15, 15);
   brick.onCollide = [&](Sprite&) {
     brick.Kill();
-    brick.x = 500;  // moving in the reaction does not change what the pass tests
+    brick.SetX(500);  // moving in the reaction does not change what the pass tests
   };
   EXPECT_EQ(brick.TestCollisions(), 2);
   EXPECT_EQ(brick.collided, (std::vector<std::string>{"ball", "ball2"}));
@@ -181,7 +187,7 @@ TEST(SpriteKill, QueuesOnceAndRemovalOfNothingDoesNothing) {
   EXPECT_EQ(static_cast<Probe&>(*engine.Sprites()[0]).name, "b");
 }
 
-TEST(SpriteDrawAll, DrawsByDepthWithTransparencyAndClipping) {
+TEST(SpritePictures, DrawsByDepthWithTransparencyAndClipping) {
   ScreenPixels surface{};
   SpriteEngine engine;
   const ImageItem wall = SolidImage(4, 3, 7);
@@ -195,10 +201,7 @@ TEST(SpriteDrawAll, DrawsByDepthWithTransparencyAndClipping) {
   Probe& off = engine.Create<Probe>("off", -10, 0, 3, 3);  // wholly left of the screen
   off.BindImage(wall);
 
-  engine.DrawAll();  // no surface yet: nothing drawn, nothing crashes
-  EXPECT_EQ(surface[0], 0);
-  engine.SetSurface(&surface);
-  engine.DrawAll();
+  DrawAll(engine, surface);
   auto at = [&](int x, int y) { return surface[y * kScreenWidth + x]; };
   EXPECT_EQ(at(318, 197), 0);  // the key-coloured corner lets the black through
   EXPECT_EQ(at(319, 197), 9);
@@ -207,14 +210,13 @@ TEST(SpriteDrawAll, DrawsByDepthWithTransparencyAndClipping) {
   EXPECT_EQ(at(0, 0), 0);
 }
 
-TEST(SpriteDrawAll, APictureOfAnotherSizeIsCentredInTheBox) {
+TEST(SpritePictures, APictureOfAnotherSizeIsCentredInTheBox) {
   ScreenPixels surface{};
   SpriteEngine engine;
-  engine.SetSurface(&surface);
   const ImageItem small = SolidImage(2, 2, 5);
   Probe& p = engine.Create<Probe>("p", 10, 10, 6, 4);
   p.image = &small;  // the box keeps its size
-  engine.DrawAll();
+  DrawAll(engine, surface);
   EXPECT_EQ(surface[11 * kScreenWidth + 12], 5);
   EXPECT_EQ(surface[11 * kScreenWidth + 11], 0);
   EXPECT_EQ(surface[12 * kScreenWidth + 13], 5);

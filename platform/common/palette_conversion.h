@@ -9,6 +9,8 @@
 namespace quillox {
 
 // Writes kScreenWidth × kScreenHeight pixels, row by row, to `argb` as 0xAARRGGBB, fully opaque.
+// Each thread that converts keeps a table of the colours of every pair of indexes (512 KiB), made
+// again whenever the palette differs from the last one converted through.
 void ConvertThroughPalette(const ScreenPixels& pixels, const ColorTable& palette, uint32_t* argb);
 
 }  // namespace quillox

@@ -3,13 +3,8 @@
 
 #include "platform/headless/json_writer.h"
 #include "platform/headless/state_fields.h"
-#include "playfield/background.h"
 #include "playfield/ball.h"
 #include "playfield/brick.h"
-#include "playfield/paddle.h"
-#include "screens/help_backdrop.h"
-#include "screens/maker_logo.h"
-#include "screens/menu_picture.h"
 
 namespace quillox {
 namespace {
@@ -30,16 +25,25 @@ void WriteColor(JsonWriter& json, const char* name, Rgb color) {
   json.Value(std::array<int, 3>{color.r, color.g, color.b});
 }
 
-// The names the dump gives the sprites' classes: the ones the simulator's scripts have always
-// checked, whatever the code calls them.
-std::string_view DumpClassName(const Sprite& sprite) {
-  if (dynamic_cast<const Background*>(&sprite)) return "Pozadi";
-  if (dynamic_cast<const Paddle*>(&sprite)) return "Palka";
-  if (dynamic_cast<const Ball*>(&sprite)) return "Micek";
-  if (dynamic_cast<const Brick*>(&sprite)) return "Kostka";
-  if (dynamic_cast<const MenuPicture*>(&sprite)) return "HMenu";
-  if (dynamic_cast<const HelpBackdrop*>(&sprite)) return "Kredity";
-  if (dynamic_cast<const MakerLogo*>(&sprite)) return "VXLogo";
+// The names the dump gives the sprites' roles: the class names the simulator's scripts have
+// always checked, whatever the code calls them.
+std::string_view DumpClassName(SpriteRole role) {
+  switch (role) {
+    case SpriteRole::kBackground:
+      return "Pozadi";
+    case SpriteRole::kPaddle:
+      return "Palka";
+    case SpriteRole::kBall:
+      return "Micek";
+    case SpriteRole::kBrick:
+      return "Kostka";
+    case SpriteRole::kMenuPicture:
+      return "HMenu";
+    case SpriteRole::kHelpBackdrop:
+      return "Kredity";
+    case SpriteRole::kMakerLogo:
+      return "VXLogo";
+  }
   return "Sprite";
 }
 
@@ -73,17 +77,17 @@ void WriteSprites(JsonWriter& json, const SpriteEngine& engine) {
   for (const auto& sprite : engine.Sprites()) {
     json.BeginObject();
     json.Key("class");
-    json.Value(DumpClassName(*sprite));
+    json.Value(DumpClassName(sprite->Role()));
     json.Key("X");
-    json.Value(sprite->x);
+    json.Value(sprite->X());
     json.Key("Y");
-    json.Value(sprite->y);
+    json.Value(sprite->Y());
     json.Key("Z");
     json.Value(sprite->Z());
     json.Key("Width");
-    json.Value(sprite->width);
+    json.Value(sprite->Width());
     json.Key("Height");
-    json.Value(sprite->height);
+    json.Value(sprite->Height());
     json.Key("Image");
     if (sprite->image != nullptr) {
       json.Value(sprite->image->name);
@@ -92,13 +96,13 @@ void WriteSprites(JsonWriter& json, const SpriteEngine& engine) {
     }
     json.Key("killed");
     json.Value(sprite->Killed());
-    if (const auto* ball = dynamic_cast<const Ball*>(sprite.get())) {
+    if (const auto* ball = SpriteAs<Ball>(*sprite)) {
       json.Key("DirectionX");
       json.Value(ball->directionX);
       json.Key("DirectionY");
       json.Value(ball->directionY);
     }
-    if (const auto* brick = dynamic_cast<const Brick*>(sprite.get())) {
+    if (const auto* brick = SpriteAs<Brick>(*sprite)) {
       json.Key("DirectionX");
       json.Value(brick->directionX);
     }

@@ -2,7 +2,7 @@
 #include "tests/support/game_fixture.h"
 
 #include "platform/api/keys.h"
-#include "playfield/brick.h"
+#include "sprites/sprite_role.h"
 
 namespace quillox::test {
 
@@ -24,7 +24,7 @@ void GameFixture::Frames(uint32_t ms, int count) {
 int GameFixture::BricksOnField() const {
   int count = 0;
   for (const auto& sprite : machine_->Program().world.sprites.Sprites()) {
-    count += dynamic_cast<const Brick*>(sprite.get()) != nullptr && !sprite->Killed();
+    count += sprite->Role() == SpriteRole::kBrick && !sprite->Killed();
   }
   return count;
 }
