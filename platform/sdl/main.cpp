@@ -42,7 +42,7 @@ int RunGame(const std::string& firstArgument, std::optional<int> scale) {
 
   quillox::Game game(platform);
   game.Start(firstArgument);
-  quillox::RunMessageLoop(game, input, screen);
+  quillox::RunMessageLoop(game, input, screen, sound);
   deadline.Arm(game.ExitStatus());
   return game.ExitStatus();
 }
