@@ -22,6 +22,7 @@ int WaveLoader::Add(std::span<const unsigned char> waveFile) {
       lock.lock();
     }
     working_ = true;
+    stopping_ = false;
     worker_ = std::thread(&WaveLoader::Work, this);
   }
   return static_cast<int>(waves_.size()) - 1;
@@ -31,15 +32,17 @@ Mix_Chunk* WaveLoader::Chunk(int handle) {
   std::unique_lock lock(mutex_);
   if (handle < 0 || handle >= static_cast<int>(waves_.size())) return nullptr;
   const auto index = static_cast<std::size_t>(handle);
-  if (waves_[index].state == State::kQueued) {
-    waves_[index].state = State::kConverting;
-    Convert(index, lock);
-  }
-  converted_.wait(lock, [&] { return waves_[index].state == State::kDone; });
+  // Even a wave the worker is on is converted here: at its priority, on a busy machine, the
+  // worker could take seconds over it.
+  if (!waves_[index].done) Convert(index, lock);
   return waves_[index].chunk;
 }
 
 void WaveLoader::Clear() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
   if (worker_.joinable()) worker_.join();
   for (Wave& wave : waves_) {
     if (wave.chunk) Mix_FreeChunk(wave.chunk);
@@ -48,19 +51,16 @@ void WaveLoader::Clear() {
 }
 
 void WaveLoader::Work() {
-  // The lowest priority: the conversions wait for whatever the game's start-up leaves of the
-  // processor, and a wave needed sooner is converted by the one who needs it.
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowestPriority);
   std::unique_lock lock(mutex_);
-  for (std::size_t index = 0; index < waves_.size(); ++index) {
-    if (waves_[index].state != State::kQueued) continue;
-    waves_[index].state = State::kConverting;
-    Convert(index, lock);
+  for (std::size_t index = 0; index < waves_.size() && !stopping_; ++index) {
+    if (!waves_[index].taken) Convert(index, lock);
   }
   working_ = false;
 }
 
 void WaveLoader::Convert(std::size_t index, std::unique_lock<std::mutex>& lock) {
+  waves_[index].taken = true;
   const std::span<const unsigned char> file = waves_[index].file;
   lock.unlock();
   Mix_Chunk* chunk = nullptr;
@@ -69,9 +69,13 @@ void WaveLoader::Convert(std::size_t index, std::unique_lock<std::mutex>& lock) 
   }
   lock.lock();
   // The vector may have grown meanwhile: the wave is found by its index again.
-  waves_[index].chunk = chunk;
-  waves_[index].state = State::kDone;
-  converted_.notify_all();
+  Wave& wave = waves_[index];
+  if (wave.done) {
+    if (chunk) Mix_FreeChunk(chunk);
+    return;
+  }
+  wave.chunk = chunk;
+  wave.done = true;
 }
 
 }  // namespace quillox

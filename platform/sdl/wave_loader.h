@@ -3,8 +3,9 @@
 // Converts waves to the mixer's format on a thread of its own. The conversion (to 32-bit floats,
 // two channels, the device's rate) writes sixteen times the wave's bytes, megabytes of new
 // memory that took most of the start-up's own time; the window and the first picture need none of
-// it. A wave asked for before the thread has come to it is converted at once by the one asking.
-#include <condition_variable>
+// it. The thread runs at the lowest priority, so that it takes only what the game leaves of the
+// processor; a wave asked for before the thread has it ready is converted at once by the one
+// asking, who never waits for the thread.
 #include <cstddef>
 #include <mutex>
 #include <span>
@@ -25,29 +26,29 @@ class WaveLoader {
   // Queues a RIFF WAVE file for the open mixer; its bytes must stay until it is converted (until
   // Clear at the latest). Returns the number that Chunk takes.
   int Add(std::span<const unsigned char> waveFile);
-  // The converted wave, waiting for it if need be; null if the mixer could not take it.
+  // The converted wave; null if the mixer could not take it.
   Mix_Chunk* Chunk(int handle);
-  // Waits for the thread, then frees every wave: the mixer must no longer play any of them.
+  // Stops the thread (after the wave it is on), then frees every wave: the mixer must no longer
+  // play any of them.
   void Clear();
 
  private:
-  enum class State { kQueued, kConverting, kDone };
   struct Wave {
     std::span<const unsigned char> file;
-    State state = State::kQueued;
+    bool taken = false;  // someone is converting it, or has
+    bool done = false;
     Mix_Chunk* chunk = nullptr;
   };
 
   void Work();
-  // Converts wave `index`, which the caller has marked kConverting; `lock` is held on entry and
-  // on return, and let go meanwhile.
+  // Converts wave `index` with `lock` let go meanwhile, and keeps the first copy made of it.
   void Convert(std::size_t index, std::unique_lock<std::mutex>& lock);
 
   std::mutex mutex_;
-  std::condition_variable converted_;
   std::vector<Wave> waves_;
   std::thread worker_;
-  bool working_ = false;  // the worker is on its way through the queue
+  bool working_ = false;   // the worker is on its way through the queue
+  bool stopping_ = false;  // the worker is to take no further wave
 };
 
 }  // namespace quillox
