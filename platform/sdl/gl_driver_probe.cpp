@@ -5,18 +5,20 @@
 #include <SDL_opengl.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "platform/common/renderer_memory.h"
 
@@ -25,6 +27,7 @@ namespace quillox {
 namespace {
 
 constexpr std::chrono::seconds kAskAfter{2};
+constexpr int kLowestPriority = 19;
 
 // The names Mesa gives its renderers that run on the CPU.
 bool IsSoftwareRenderer(std::string_view name) {
@@ -76,44 +79,77 @@ std::optional<RendererMemory> AskOpenGl() {
   return memory;
 }
 
-// The child's whole life. It asks once the game has had time to show its first picture, and at
-// the lowest priority: loading OpenGL at once, even so, put the first picture off by a sixth. It
-// says nothing of what OpenGL may print.
-[[noreturn]] void AskAndKeepTheAnswer(const std::filesystem::path& cacheFolder) {
-  setpriority(PRIO_PROCESS, 0, 19);
-  std::this_thread::sleep_for(kAskAfter);
-  const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (nothing >= 0) {
-    dup2(nothing, STDOUT_FILENO);
-    dup2(nothing, STDERR_FILENO);
-  }
-  if (const auto memory = AskOpenGl()) StoreRendererMemory(cacheFolder, *memory);
-  _exit(0);
-}
-
 }  // namespace
 
 RendererChoice::RendererChoice() {
   if (SDL_getenv("SDL_RENDER_DRIVER")) return;
   const auto cacheFolder = DefaultCacheFolder();
-  std::optional<RendererMemory> kept;
-  if (cacheFolder) kept = LoadRendererMemory(*cacheFolder);
-  const bool software = !kept || !StillHolds(*kept, CurrentDesktop()) || kept->software;
-  if (software) {
+  // Without a cache folder there is no answer, and nowhere to keep one: nothing is asked.
+  if (!cacheFolder) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return;
+  }
+  const std::optional<RendererMemory> kept = LoadRendererMemory(*cacheFolder);
+  if (!kept || !StillHolds(*kept, CurrentDesktop()) || kept->software) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
-  // Without a cache folder there is nowhere to keep an answer, so there is no point asking.
-  if (cacheFolder) {
-    child_ = fork();
-    if (child_ == 0) AskAndKeepTheAnswer(*cacheFolder);
-  }
+  asker_ = std::thread(&RendererChoice::AskLater, this);
 }
 
 RendererChoice::~RendererChoice() {
-  if (child_ <= 0) return;
-  kill(child_, SIGKILL);
-  waitpid(child_, nullptr, 0);
+  {
+    std::lock_guard lock(mutex_);
+    ended_ = true;
+    if (asking_ > 0) kill(asking_, SIGKILL);
+  }
+  ending_.notify_all();
+  if (asker_.joinable()) asker_.join();
+}
+
+// Asks once the game has had time to show its first picture: even at the lowest priority,
+// loading OpenGL beside the start-up put the first picture off by a sixth. The process is a new
+// start of the game's own program (spawned, not forked: a fork would have every page the game
+// writes afterwards copied or faulted in once more).
+void RendererChoice::AskLater() {
+  std::unique_lock lock(mutex_);
+  if (ending_.wait_for(lock, kAskAfter, [this] { return ended_; })) return;
+  std::error_code error;
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe", error).string();
+  if (error) return;
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  // Nothing OpenGL may print reaches the player's terminal.
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const std::string argument(kAskOpenGlArgument);
+  char* const arguments[] = {const_cast<char*>(program.c_str()),
+                             const_cast<char*>(argument.c_str()), nullptr};
+  pid_t child = -1;
+  const bool spawned =
+      posix_spawn(&child, program.c_str(), &quiet, nullptr, arguments, environ) == 0;
+  posix_spawn_file_actions_destroy(&quiet);
+  if (!spawned) return;
+  asking_ = child;
+  lock.unlock();
+  // Waits without reaping it, so that its number stays its own while the destructor may kill it.
+  siginfo_t info{};
+  while (waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+  }
+  lock.lock();
+  asking_ = -1;
+  waitpid(child, nullptr, 0);
+}
+
+int AskOpenGlAndKeepTheAnswer() {
+  setpriority(PRIO_PROCESS, 0, kLowestPriority);
+  const auto cacheFolder = DefaultCacheFolder();
+  if (!cacheFolder) return 1;
+  const std::optional<RendererMemory> memory = AskOpenGl();
+  if (!memory) return 1;
+  StoreRendererMemory(*cacheFolder, *memory);
+  return 0;
 }
 
 }  // namespace quillox
