@@ -2,10 +2,10 @@
 #include "platform/sdl/message_loop.h"
 
 #include <SDL.h>
-#include <poll.h>
 
 #include <bitset>
 
+#include "platform/sdl/frame_wait.h"
 #include "platform/sdl/virtual_keys.h"
 
 namespace quillox {
@@ -111,65 +111,14 @@ class EventDispatcher {
   bool active_ = false;
 };
 
-// A key pressed or let go, or a mouse button: what the player waits to see answered.
-bool AnswersAtOnce(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_KEYDOWN:
-      return event.key.repeat == 0;
-    case SDL_KEYUP:
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Hands every event that has come to the game; true when one of them is to be answered at once.
-bool DispatchEvents(EventDispatcher& dispatcher, const Game& game) {
-  bool answer = false;
-  SDL_Event event;
-  while (!game.Ended() && SDL_PollEvent(&event)) {
-    dispatcher.Dispatch(event);
-    answer = answer || AnswersAtOnce(event);
-  }
-  return answer;
-}
-
-// Sleeps until the next picture is due, handing events to the game as they come. A key cuts the
-// sleep short (as soon as an extra picture may go), so the frame that reads it runs at once and
-// its picture shows it, instead of waiting out the rest of the refresh.
-//
-// The sleep watches the X server's connection itself. SDL's own wait (SDL_WaitEventTimeout)
-// answers every event that comes during it with a message of its own to the window, sent on
-// another connection; one still on its way when a closed window goes raced the window's end and
-// killed the game with an X error. Where the display is not X11's, or a joystick is attached
-// (its events come only when SDL polls for them), the loop sleeps through, and events wait for
-// the frame.
-void AwaitNextPicture(EventDispatcher& dispatcher, const SdlScreen& screen, const Game& game) {
-  bool answeringAKey = false;
-  for (;;) {
-    answeringAKey = DispatchEvents(dispatcher, game) || answeringAKey;
-    const double wait = screen.MsUntilNextPicture(answeringAKey);
-    if (game.Ended() || wait < 1) return;
-    const int connection = screen.EventConnection();
-    if (connection < 0 || SDL_NumJoysticks() > 0) {
-      SDL_Delay(static_cast<Uint32>(wait));
-      DispatchEvents(dispatcher, game);
-      return;
-    }
-    // SDL has read all the connection held; whatever comes now wakes the sleep.
-    pollfd events{connection, POLLIN, 0};
-    poll(&events, 1, static_cast<int>(wait));
-  }
-}
-
 }  // namespace
 
 void RunMessageLoop(Game& game, SdlInput& input, SdlScreen& screen, SdlSound& sound) {
   EventDispatcher dispatcher(game, input, screen);
   while (!game.Ended()) {
-    AwaitNextPicture(dispatcher, screen, game);
+    AwaitNextPicture(
+        screen, [&dispatcher](const SDL_Event& event) { dispatcher.Dispatch(event); },
+        [&game] { return game.Ended(); });
     SendPadKeys(game, input);
     screen.ReleaseNextPicture();
     game.Idle();
