@@ -110,8 +110,8 @@ RendererChoice::~RendererChoice() {
 
 // Asks once the game has had time to show its first picture: even at the lowest priority,
 // loading OpenGL beside the start-up put the first picture off by a sixth. The process is a new
-// start of the game's own program (spawned, not forked: a fork would have every page the game
-// writes afterwards copied or faulted in once more).
+// start of the game's own program, spawned rather than forked: by now SDL has threads and a
+// connection to the X server, which a forked copy would share.
 void RendererChoice::AskLater() {
   std::unique_lock lock(mutex_);
   if (ending_.wait_for(lock, kAskAfter, [this] { return ended_; })) return;
