@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/common/file_descriptor.h"
+#include "platform/common/private_folders.h"
 #include "platform/common/small_file.h"
 
 namespace quillox {
@@ -118,19 +119,7 @@ FileSettingsStorage::FileSettingsStorage(std::filesystem::path folder)
     : folder_(std::move(folder)), file_(folder_ / kFileName) {}
 
 bool FileSettingsStorage::MakeFolder(std::string& error) const {
-  std::filesystem::path made;
-  for (const auto& part : folder_) {
-    made /= part;
-    struct stat info {};
-    if (::stat(made.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
-    if (::mkdir(made.c_str(), 0700) == 0) {
-      ::chmod(made.c_str(), 0700);  // whatever the umask: the table is the player's own
-    } else if (errno != EEXIST) {
-      error = Reason(made, std::string("cannot make the folder: ") + std::strerror(errno));
-      return false;
-    }
-  }
-  return true;
+  return MakePrivateFolders(folder_, error);
 }
 
 StoredText FileSettingsStorage::Read() {

@@ -5,9 +5,15 @@
 
 namespace quillox {
 
-double FramePacer::DelayAfterPicture(double nowMs) {
+void FramePacer::PictureShown(double nowMs) {
   // A vsynced present returns at the refresh give or take a little jitter; only pictures clearly
-  // early are held back, so a display a hair faster than its reported rate never skips a refresh.
+  // early are extra ones, so a display a hair faster than its reported rate never skips one.
+  const bool extra = due_ && nowMs < next_ - period_ / 8;
+  if (!extra) next_ = nowMs + DelayAfterPicture(nowMs);
+  last_ = nowMs;
+}
+
+double FramePacer::DelayAfterPicture(double nowMs) {
   const double tolerance = period_ / 8;
   if (!due_) {
     due_ = nowMs + period_;

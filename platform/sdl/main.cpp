@@ -10,6 +10,7 @@
 #include "platform/common/file_settings_storage.h"
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/error_box.h"
+#include "platform/sdl/gl_driver_probe.h"
 #include "platform/sdl/message_loop.h"
 #include "platform/sdl/pad_mappings.h"
 #include "platform/sdl/sdl_clock.h"
@@ -42,7 +43,7 @@ int RunGame(const std::string& firstArgument, std::optional<int> scale) {
 
   quillox::Game game(platform);
   game.Start(firstArgument);
-  quillox::RunMessageLoop(game, input, screen);
+  quillox::RunMessageLoop(game, input, screen, sound);
   deadline.Arm(game.ExitStatus());
   return game.ExitStatus();
 }
@@ -50,6 +51,10 @@ int RunGame(const std::string& firstArgument, std::optional<int> scale) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The game asking OpenGL about the desktop, in a process of its own (gl_driver_probe.h).
+  if (argc == 2 && argv[1] == quillox::kAskOpenGlArgument) {
+    return quillox::AskOpenGlAndKeepTheAnswer();
+  }
   const quillox::CommandLine line =
       quillox::ParseCommandLine({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
   // Help, the version and a refused option answer on the terminal and never open a window.

@@ -5,6 +5,7 @@
 
 #include <bitset>
 
+#include "platform/sdl/frame_wait.h"
 #include "platform/sdl/virtual_keys.h"
 
 namespace quillox {
@@ -112,14 +113,16 @@ class EventDispatcher {
 
 }  // namespace
 
-void RunMessageLoop(Game& game, SdlInput& input, SdlScreen& screen) {
+void RunMessageLoop(Game& game, SdlInput& input, SdlScreen& screen, SdlSound& sound) {
   EventDispatcher dispatcher(game, input, screen);
-  SDL_Event event;
   while (!game.Ended()) {
-    while (!game.Ended() && SDL_PollEvent(&event))
-      dispatcher.Dispatch(event);
+    AwaitNextPicture(
+        screen, [&dispatcher](const SDL_Event& event) { dispatcher.Dispatch(event); },
+        [&game] { return game.Ended(); });
     SendPadKeys(game, input);
+    screen.ReleaseNextPicture();
     game.Idle();
+    sound.RestWhileSilent();
   }
 }
 

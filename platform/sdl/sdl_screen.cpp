@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/sdl_screen.h"
 
+#include <SDL_syswm.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -176,6 +179,7 @@ SurfaceState SdlScreen::Poll() {
 
 void SdlScreen::Present(const ScreenPixels& pixels, const ColorTable& palette) {
   if (!slot_.window) return;
+  AwaitRefresh();
   // Menus, help pages, the table and a pause stand still most of the time: a picture already on
   // screen is not drawn again, and the frame still keeps to the refresh.
   if (pixels != shown_ || palette != palette_) {
@@ -184,15 +188,16 @@ void SdlScreen::Present(const ScreenPixels& pixels, const ColorTable& palette) {
     palette_ = palette;
     Show(newColors);
   }
-  WaitForRefresh();
+  pacer_.PictureShown(NowMs());
 }
 
 void SdlScreen::LoadPalette(const ColorTable& palette, bool waitVBlank) {
   if (!slot_.window) return;
+  if (waitVBlank) AwaitRefresh();
   // A palette load changes the colours of what is on screen at once.
   palette_ = palette;
   Show(true);
-  if (waitVBlank) WaitForRefresh();
+  if (waitVBlank) pacer_.PictureShown(NowMs());
 }
 
 void SdlScreen::Redraw() {
@@ -256,9 +261,28 @@ void SdlScreen::ShowThroughRenderer() {
   SDL_RenderPresent(renderer_);
 }
 
-void SdlScreen::WaitForRefresh() {
-  const double delay = pacer_.DelayAfterPicture(NowMs());
-  if (delay >= 1) SDL_Delay(static_cast<Uint32>(delay));
+double SdlScreen::MsUntilNextPicture(bool answeringAKey) const {
+  const double next = pacer_.NextPictureMs();
+  return (answeringAKey ? std::min(next, pacer_.ExtraPictureMs()) : next) - NowMs();
+}
+
+int SdlScreen::EventConnection() const {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!slot_.window || !SDL_GetWindowWMInfo(slot_.window, &info) ||
+      info.subsystem != SDL_SYSWM_X11) {
+    return -1;
+  }
+  // A macro reading the display's own record: the game calls nothing of Xlib's.
+  return ConnectionNumber(info.info.x11.display);
+}
+
+void SdlScreen::AwaitRefresh() {
+  if (!released_) {
+    const double delay = pacer_.NextPictureMs() - NowMs();
+    if (delay >= 1) SDL_Delay(static_cast<Uint32>(delay));
+  }
+  released_ = false;
 }
 
 }  // namespace quillox

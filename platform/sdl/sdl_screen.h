@@ -39,6 +39,15 @@ class SdlScreen : public ScreenDevice {
   // Shows the kept picture again at the window's present size, without waiting for the refresh.
   void Redraw();
 
+  // The frame loop sleeps before its frame rather than after it (frame_pacer.h): how long until
+  // the next picture is due, or, while answering a key, until the soonest an extra picture may
+  // go. The loop then releases the picture, and the frame's first present does not wait.
+  double MsUntilNextPicture(bool answeringAKey) const;
+  void ReleaseNextPicture() { released_ = true; }
+  // The X server's connection, on which the window's events come; -1 without a window or on
+  // another video driver.
+  int EventConnection() const;
+
  private:
   // Whether the picture is out of sight or the program in the background: minimised, hidden, or
   // another program's window has the keyboard.
@@ -50,7 +59,8 @@ class SdlScreen : public ScreenDevice {
   void Show(bool whole);
   void ShowOnSurface(bool whole);
   void ShowThroughRenderer();
-  void WaitForRefresh();
+  // Holds a picture until its refresh, unless the frame loop has already waited for it.
+  void AwaitRefresh();
   double RefreshPeriodMs() const;
 
   SdlWindowSlot& slot_;
@@ -67,6 +77,7 @@ class SdlScreen : public ScreenDevice {
   std::vector<uint32_t> argb_ = std::vector<uint32_t>(kScreenWidth * kScreenHeight);
   double refreshPeriodMs_ = 1000.0 / 60;
   FramePacer pacer_{refreshPeriodMs_};
+  bool released_ = false;
   bool lost_ = false;
   // Whether a window manager takes the window to full screen and back; unknown until needed.
   std::optional<bool> managed_;

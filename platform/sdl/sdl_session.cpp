@@ -6,13 +6,11 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/gl_driver_probe.h"
 #include "platform/sdl/pad_mappings.h"
 
 namespace quillox {
 
 SdlSession::SdlSession() {
-  ChooseRendererForTheDesktop();
   KeepSdlFromOpeningPadMappings();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(SDL_GetError());

@@ -2,6 +2,7 @@
 #pragma once
 // SDL's video, joystick and event subsystems for the lifetime of the program, with the renderer
 // chosen for the desktop before they start. Sound starts on its own, as the game runs without it.
+#include "platform/sdl/gl_driver_probe.h"
 
 namespace quillox {
 
@@ -12,6 +13,9 @@ class SdlSession {
   ~SdlSession();
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
+
+ private:
+  RendererChoice renderer_;
 };
 
 }  // namespace quillox

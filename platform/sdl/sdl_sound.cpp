@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace quillox {
 
@@ -18,6 +19,26 @@ constexpr int kSamplesPerPass = 512;
 // answers costs no more than this.
 constexpr Uint32 kLongestMuteWaitMs = 60;
 
+// The device SDL_mixer opened, which it does not tell: the only audio device open (the game opens
+// no other), or none when that is not so.
+SDL_AudioDeviceID MixerDevice() {
+  constexpr SDL_AudioDeviceID kHighestToAsk = 32;
+  SDL_AudioDeviceID found = 0;
+  for (SDL_AudioDeviceID device = 1; device <= kHighestToAsk; ++device) {
+    if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) continue;
+    if (found != 0) return 0;
+    found = device;
+  }
+  return found;
+}
+
+// What SDL_mixer would read as a wave; anything else is refused at once, as its conversion waits.
+bool IsRiffWave(std::span<const unsigned char> file) {
+  constexpr std::size_t kHeader = 12;
+  return file.size() >= kHeader && std::equal(file.begin(), file.begin() + 4, "RIFF") &&
+         std::equal(file.begin() + 8, file.begin() + 12, "WAVE");
+}
+
 }  // namespace
 
 SdlSound::SdlSound() {
@@ -27,6 +48,7 @@ SdlSound::SdlSound() {
     return;
   }
   open_ = true;
+  device_ = MixerDevice();
   Uint16 format = 0;
   int channels = 0;
   Mix_QuerySpec(&sampleRate_, &format, &channels);
@@ -40,27 +62,22 @@ SdlSound::SdlSound() {
 
 SdlSound::~SdlSound() {
   if (!open_) return;
+  // Closing the device waits for its thread, which must not be held then.
+  Wake();
   Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
-  for (Mix_Chunk* chunk : chunks_)
-    Mix_FreeChunk(chunk);
+  waves_.Clear();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int SdlSound::Load(std::span<const unsigned char> waveFile) {
-  if (!open_) return -1;
-  SDL_RWops* stream = SDL_RWFromConstMem(waveFile.data(), static_cast<int>(waveFile.size()));
-  if (!stream) return -1;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
-  if (!chunk) return -1;
-  chunks_.push_back(chunk);
-  return static_cast<int>(chunks_.size()) - 1;
+  if (!open_ || !IsRiffWave(waveFile)) return -1;
+  return waves_.Add(waveFile);
 }
 
-Mix_Chunk* SdlSound::ChunkOf(int handle) const {
-  if (!open_ || handle < 0 || handle >= static_cast<int>(chunks_.size())) return nullptr;
-  return chunks_[handle];
+Mix_Chunk* SdlSound::ChunkOf(int handle) {
+  return open_ ? waves_.Chunk(handle) : nullptr;
 }
 
 bool SdlSound::IsLoopChannel(int channel) const {
@@ -82,6 +99,7 @@ int SdlSound::FreeChannel() {
 void SdlSound::PlayOnce(int handle) {
   Mix_Chunk* chunk = ChunkOf(handle);
   if (!chunk) return;
+  Wake();
   const int channel = Mix_PlayChannel(FreeChannel(), chunk, 0);
   if (muted_ && channel >= 0) Mix_Pause(channel);
 }
@@ -89,6 +107,7 @@ void SdlSound::PlayOnce(int handle) {
 void SdlSound::PlayLooped(int handle) {
   Mix_Chunk* chunk = ChunkOf(handle);
   if (!chunk) return;
+  Wake();
   auto loop = loopChannelOfHandle_.find(handle);
   if (loop == loopChannelOfHandle_.end()) {
     loop = loopChannelOfHandle_.emplace(handle, FreeChannel()).first;
@@ -174,15 +193,29 @@ void SdlSound::SetMuted(bool muted) {
   if (muted) {
     if (floatMix_) {
       muteFade_.muted = true;
+      // A resting mix is silent already, and its thread could not fade it.
       const Uint32 start = SDL_GetTicks();
-      while (!muteFade_.silent && SDL_GetTicks() - start < kLongestMuteWaitMs)
+      while (!resting_ && !muteFade_.silent && SDL_GetTicks() - start < kLongestMuteWaitMs)
         SDL_Delay(1);
     }
     Mix_Pause(-1);
   } else {
+    Wake();
     muteFade_.muted = false;
     Mix_Resume(-1);
   }
+}
+
+void SdlSound::RestWhileSilent() {
+  if (!open_ || resting_ || device_ == 0 || Mix_Playing(-1) != 0) return;
+  SDL_LockAudioDevice(device_);
+  resting_ = true;
+}
+
+void SdlSound::Wake() {
+  if (!resting_) return;
+  resting_ = false;
+  SDL_UnlockAudioDevice(device_);
 }
 
 }  // namespace quillox

@@ -9,6 +9,9 @@
 // sound passes at its own level. A stopped wave fades out over a few milliseconds instead of
 // stepping to silence, which clicks; so does the whole mix when the program goes to the
 // background, and it fades in again on return.
+//
+// While nothing can be heard the mixer's thread sleeps (RestWhileSilent), and waves are converted
+// for the mixer on a thread of their own (wave_loader.h).
 #include <atomic>
 #include <map>
 #include <memory>
@@ -18,6 +21,7 @@
 
 #include "platform/api/sound_device.h"
 #include "platform/sdl/mix_limiter.h"
+#include "platform/sdl/wave_loader.h"
 
 namespace quillox {
 
@@ -30,11 +34,20 @@ class SdlSound : public SoundDevice {
   SdlSound& operator=(const SdlSound&) = delete;
 
   bool Available() override { return open_; }
+  // The file's bytes must stay while the device lives: the wave is converted later.
   int Load(std::span<const unsigned char> waveFile) override;
   void PlayOnce(int handle) override;
   void PlayLooped(int handle) override;
   void Stop(int handle) override;
   void SetMuted(bool muted) override;
+
+  // Called after every frame: while no channel sounds, the mixer's thread is held until the next
+  // sound. SDL's own pause would not do: a paused device's thread still wakes for every pass to
+  // send silence. Held, the thread waits on the audio device's lock, which it takes before it
+  // mixes a pass, so the next sound starts with its first sample in the very next pass, and what
+  // was mixed before has gone to the device. (Muted in the background the channels are only
+  // paused, and the device goes on sending silence.)
+  void RestWhileSilent();
 
   // How long a stopped wave takes to fade out, and the muted mix to fade out or in.
   static constexpr int kFadeOutMs = 6;
@@ -56,7 +69,9 @@ class SdlSound : public SoundDevice {
     float step = 1.0f;  // per frame, set before the mixer sees it
   };
 
-  Mix_Chunk* ChunkOf(int handle) const;
+  Mix_Chunk* ChunkOf(int handle);
+  // Lets a resting mixer's thread go on.
+  void Wake();
   bool IsLoopChannel(int channel) const;
   // A channel that sounds nothing and belongs to no looped wave, made if need be.
   int FreeChannel();
@@ -70,7 +85,9 @@ class SdlSound : public SoundDevice {
   bool floatMix_ = false;  // the mix is in 32-bit floats: the limiter and the fades can work
   int sampleRate_ = 0;
   bool muted_ = false;
-  std::vector<Mix_Chunk*> chunks_;  // by handle
+  SDL_AudioDeviceID device_ = 0;  // the mixer's device, while known for sure
+  bool resting_ = false;          // the device's lock is held, and its thread with it
+  WaveLoader waves_;              // by handle
   std::map<int, int> loopChannelOfHandle_;
   std::vector<std::unique_ptr<FadeOut>> fades_;  // by channel; each stays where it is
   MixLimiter limiter_;

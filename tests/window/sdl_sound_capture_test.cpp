@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -55,9 +57,10 @@ float Decibels(float ratio) {
   return 20.0f * std::log10(ratio);
 }
 
-// Runs `play` on a sound device whose output goes to a file, for `ms` milliseconds of real time,
+// Runs `play` on a sound device whose output goes to `file`, for `ms` milliseconds of real time,
 // and returns the stereo samples it was sent.
-std::vector<float> Capture(const std::function<void(SdlSound&)>& play, int ms) {
+std::vector<float> Capture(const std::function<void(SdlSound&, const std::string& file)>& play,
+                           int ms) {
   test::TempDir dir;
   const std::string file = (dir.path() / "capture.raw").string();
   setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -69,7 +72,7 @@ std::vector<float> Capture(const std::function<void(SdlSound&)>& play, int ms) {
     int rate = 0, channels = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     EXPECT_EQ(channels, 2);
-    play(sound);
+    play(sound, file);
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   }
   std::ifstream in(file, std::ios::binary);
@@ -86,6 +89,23 @@ std::vector<float> Capture(const std::function<void(SdlSound&)>& play, int ms) {
       samples.push_back(static_cast<float>(s) / 32768.0f);
   }
   return samples;
+}
+
+std::vector<float> Capture(const std::function<void(SdlSound&)>& play, int ms) {
+  return Capture([&play](SdlSound& sound, const std::string&) { play(sound); }, ms);
+}
+
+// Waits until nothing sounds any more, three seconds at most.
+void AwaitSilence() {
+  for (int waited = 0; Mix_Playing(-1) != 0 && waited < 3000; waited += 5)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+// Whether the device is sent nothing for a while.
+bool SentNothingFor(const std::string& file, int ms) {
+  const auto before = std::filesystem::file_size(file);
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  return std::filesystem::file_size(file) == before;
 }
 
 TEST(SoundCapture, ThreeCopiesAtOnceStayBelowFullScaleAndOneKeepsItsLevel) {
@@ -179,6 +199,75 @@ TEST(SoundCapture, TheBackgroundMuteFadesOutAndIn) {
     begin = firstBack + kFrame;
   }
   EXPECT_EQ(silences, 2);
+}
+
+// The copies of a sound in a capture, each without the silence around it. A copy starts on a
+// mixing pass of its own, so copies are told apart by at least a pass of silence between them.
+std::vector<std::vector<float>> Copies(const std::vector<float>& captured) {
+  constexpr std::size_t kPass = 2 * 512;
+  std::vector<std::vector<float>> copies;
+  std::size_t start = 0, end = 0;  // of the copy being found; start == end: none yet
+  for (std::size_t i = 0; i < captured.size(); i += 2) {
+    if (captured[i] == 0 && captured[i + 1] == 0) continue;
+    if (start != end && i - end >= kPass) {
+      copies.emplace_back(captured.begin() + static_cast<std::ptrdiff_t>(start),
+                          captured.begin() + static_cast<std::ptrdiff_t>(end));
+      start = end;
+    }
+    if (start == end) start = i;
+    end = i + 2;
+  }
+  if (start != end) {
+    copies.emplace_back(captured.begin() + static_cast<std::ptrdiff_t>(start),
+                        captured.begin() + static_cast<std::ptrdiff_t>(end));
+  }
+  return copies;
+}
+
+// Between two copies of a sound the mixer's thread rests: the device is sent nothing, not even
+// silence, and the second copy is sent whole, sample for sample as the first.
+TEST(SoundCapture, WhileNothingSoundsTheMixerRestsAndTheNextSoundStartsWhole) {
+  bool rested = false;
+  const std::vector<float> captured = Capture(
+      [&rested](SdlSound& sound, const std::string& file) {
+        const int bum = sound.Load(Wave("bum3"));
+        sound.PlayOnce(bum);
+        AwaitSilence();
+        sound.RestWhileSilent();
+        rested = SentNothingFor(file, 150);
+        sound.PlayOnce(bum);
+      },
+      800);
+  EXPECT_TRUE(rested);
+  const auto copies = Copies(captured);
+  ASSERT_EQ(copies.size(), 2U);
+  EXPECT_EQ(copies[1], copies[0]);
+}
+
+// A sound started while the mixer rests in the background waits, muted, and is heard whole when
+// the game comes back: all of it, after the few milliseconds in which the mix fades in.
+TEST(SoundCapture, ASoundStartedInTheBackgroundWhileTheMixerRestsIsHeardWholeInFront) {
+  bool rested = false;
+  const std::vector<float> captured = Capture(
+      [&rested](SdlSound& sound, const std::string& file) {
+        const int bum = sound.Load(Wave("bum3"));
+        sound.PlayOnce(bum);
+        AwaitSilence();
+        sound.RestWhileSilent();
+        rested = SentNothingFor(file, 100);
+        sound.SetMuted(true);
+        sound.PlayOnce(bum);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        sound.SetMuted(false);
+      },
+      800);
+  EXPECT_TRUE(rested);
+  const auto copies = Copies(captured);
+  ASSERT_EQ(copies.size(), 2U);
+  ASSERT_EQ(copies[1].size(), copies[0].size());
+  constexpr std::ptrdiff_t kFadeIn = 2 * 44100 * SdlSound::kFadeOutMs / 1000 + 2;
+  EXPECT_TRUE(
+      std::equal(copies[1].begin() + kFadeIn, copies[1].end(), copies[0].begin() + kFadeIn));
 }
 
 }  // namespace

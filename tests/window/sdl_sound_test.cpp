@@ -121,6 +121,17 @@ TEST_F(SdlSoundTest, MutedEverythingHoldsIncludingWhatStartsMeanwhileAndGoesOnUn
   EXPECT_EQ(Mix_Paused(-1), 0);
 }
 
+// Waves are converted on a thread of their own; one played before the thread has come to it is
+// converted there and then, whatever the order.
+TEST_F(SdlSoundTest, WavesPlayInAnyOrderRightAfterLoading) {
+  std::vector<int> handles;
+  for (int i = 0; i < 6; ++i)
+    handles.push_back(sound_->Load(wave_));
+  for (auto handle = handles.rbegin(); handle != handles.rend(); ++handle)
+    sound_->PlayOnce(*handle);
+  EXPECT_EQ(ChannelsSounding(), 6);
+}
+
 TEST_F(SdlSoundTest, NotAWaveIsRefused) {
   const std::vector<unsigned char> text{'h', 'u', 'd', 'b', 'a'};
   EXPECT_EQ(sound_->Load(text), -1);

@@ -67,7 +67,8 @@ start_game() {
   local name=$1 config=$2 arguments=(-nofullscreen)
   shift 2
   [[ "${game_mode:-window}" == full ]] && arguments=()
-  env XDG_CONFIG_HOME="$config" SDL_AUDIODRIVER=dummy QUILLOX_NO_MESSAGE_BOX=1 "$@" \
+  env XDG_CONFIG_HOME="$config" XDG_CACHE_HOME="$work/cache" SDL_AUDIODRIVER=dummy \
+    QUILLOX_NO_MESSAGE_BOX=1 "$@" \
     "$game" "${arguments[@]}" >"$work/$name.out" 2>"$work/$name.err" &
   game_pid=$!
   window=$(timeout 10 xdotool search --sync --name Quillox | head -n 1) ||
