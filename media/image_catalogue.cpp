@@ -103,7 +103,7 @@ ImageCatalogue::ImageCatalogue() {
     const std::string path = std::string("assets/images/") + setting.name + ".bmp";
     std::string error;
     if (!ReadBmp(FindEmbeddedAsset(path), item.picture, error)) {
-      throw std::runtime_error("Obrázek '" + item.name + "' nelze načíst: " + error);
+      throw std::runtime_error("cannot read picture '" + item.name + "': " + error);
     }
     items_.push_back(std::move(item));
   }
@@ -131,7 +131,7 @@ bool ImageCatalogue::CaseInsensitiveEqual::operator()(std::string_view a,
 const ImageItem& ImageCatalogue::Find(std::string_view name) const {
   const auto found = byName_.find(name);
   if (found == byName_.end()) {
-    throw std::runtime_error("Obrázek '" + std::string(name) + "' nenalezen");
+    throw std::runtime_error("no picture named '" + std::string(name) + "'");
   }
   return items_[found->second];
 }

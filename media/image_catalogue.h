@@ -37,7 +37,7 @@ class ImageCatalogue {
   ImageCatalogue();
 
   // The item called `name`, whatever the letter case. Throws std::runtime_error with
-  // "Obrázek '<name>' nenalezen" for a name the list does not hold.
+  // "no picture named '<name>'" for a name the list does not hold.
   const ImageItem& Find(std::string_view name) const;
 
   const std::vector<ImageItem>& Items() const { return items_; }

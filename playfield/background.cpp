@@ -7,6 +7,7 @@ namespace quillox {
 
 Background::Background(SpriteEngine& engine, World& world) : Sprite(engine, kRole), world_(world) {
   BindImage(world.images.Find("pozadi"));
+  SetZ(DrawingDepth(kRole));
 }
 
 void Background::Advance(int32_t elapsed) {

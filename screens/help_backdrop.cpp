@@ -8,7 +8,7 @@ namespace quillox {
 HelpBackdrop::HelpBackdrop(SpriteEngine& engine, World& world)
     : Sprite(engine, kRole), world_(world) {
   BindImage(world.images.Find("kredity"));
-  SetZ(6);
+  SetZ(DrawingDepth(kRole));
 }
 
 void HelpBackdrop::Advance(int32_t elapsed) {

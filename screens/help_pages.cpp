@@ -23,19 +23,17 @@ constexpr int kLastPage = 9;
 }  // namespace
 
 void DrawHelpPage(World& world, Canvas& canvas) {
-  UseScreenStyle(canvas);
   const uint8_t page = world.shell.helpPage;
   if (page >= 1 && page <= kLastPage) {
     for (const HelpLine& line : HelpPageLines(page)) {
-      if (line.heading) UseInvertedStyle(canvas);
-      canvas.DrawText(kTextX, kFirstLineY + kLinePitch * line.slot, line.text);
-      if (line.heading) UseScreenStyle(canvas);
+      canvas.DrawText(kTextX, kFirstLineY + kLinePitch * line.slot, line.text,
+                      line.heading ? kInvertedStyle : kScreenStyle);
     }
   }
-  UseInvertedStyle(canvas);
   canvas.DrawText(
       kPageNumberX, kPageNumberY,
-      std::string(text::kHelpPage) + std::to_string(page) + std::string(text::kHelpPageOf));
+      std::string(text::kHelpPage) + std::to_string(page) + std::string(text::kHelpPageOf),
+      kInvertedStyle);
 }
 
 void HelpKeyUp(World& world, uint16_t key) {
@@ -46,7 +44,7 @@ void HelpKeyUp(World& world, uint16_t key) {
 }
 
 void LeaveHelp(World& world) {
-  world.flow.FadeTo(kBlack, 300);
+  world.flow.FadeTo(kBlack, kScreenFadeMs);
   world.flags.helpShown = false;
 }
 

@@ -104,14 +104,13 @@ void NameEntryPadKeyUp(World& world, uint16_t key) {
 }
 
 void DrawNamePrompt(World& world, Canvas& canvas) {
-  UsePlayStyle(canvas);
-  canvas.DrawCentred(kListTop, text::kNamePrompt);
+  canvas.DrawCentred(kListTop, text::kNamePrompt, kPlayStyle);
   const std::string& name = world.settings.playerName;
   const std::string line = name + std::string(text::kNameCursor);
   const int y = kListTop + kRowPitch;
   const char letter = world.shell.nameLetter;
   if (letter == ' ') {
-    canvas.DrawCentred(y, line);
+    canvas.DrawCentred(y, line, kPlayStyle);
     return;
   }
   // A letter the pad is turning is not in the name until it is added: it stands in the cursor's
@@ -119,27 +118,22 @@ void DrawNamePrompt(World& world, Canvas& canvas) {
   // exactly what the end of the entry stores. The line stays where the cursor put it while the
   // letter turns.
   const int x = canvas.CenterX(line);
-  if (!name.empty()) canvas.DrawText(x, y, name);
+  if (!name.empty()) canvas.DrawText(x, y, name, kPlayStyle);
   const int letterX = x + kGlyphWidth * static_cast<int>(DecodeUtf8(name).size());
-  UsePlayHighlightStyle(canvas);
-  canvas.DrawText(letterX, y, std::string(1, letter));
-  // The cursor's stroke lies below the letters' bodies: without a box it underlines the letter.
-  canvas.brushStyle = BrushStyle::kClear;
-  canvas.DrawText(letterX, y, text::kNameCursor);
+  canvas.DrawText(letterX, y, std::string(1, letter), kPlayHighlightStyle);
+  canvas.DrawText(letterX, y, text::kNameCursor, kPadLetterCursorStyle);
 }
 
 void DrawHighScoreTable(World& world, Canvas& canvas) {
   const Settings& s = world.settings;
-  UseInvertedStyle(canvas);
-  canvas.DrawCentred(kHeadingY, text::kHighScoresTitle);
-  UseScreenStyle(canvas);
+  canvas.DrawCentred(kHeadingY, text::kHighScoresTitle, kInvertedStyle);
   for (int row = 0; row < 5; ++row) {
     const int y = kListTop + kRowPitch * row;
     const std::string place = std::to_string(row + 1) + ". " + s.highScoreNames[row];
-    canvas.DrawText(kNameColumnX, y, FirstLetters(place, kRowLetters));
-    canvas.DrawText(kPointsColumnX, y, std::to_string(s.highScorePoints[row]));
+    canvas.DrawText(kNameColumnX, y, FirstLetters(place, kRowLetters), kScreenStyle);
+    canvas.DrawText(kPointsColumnX, y, std::to_string(s.highScorePoints[row]), kScreenStyle);
   }
-  canvas.DrawCentred(kPressEscY, text::kPressEsc);
+  canvas.DrawCentred(kPressEscY, text::kPressEsc, kScreenStyle);
 }
 
 }  // namespace quillox

@@ -8,7 +8,7 @@ namespace quillox {
 MenuPicture::MenuPicture(SpriteEngine& engine, World& world)
     : Sprite(engine, kRole), world_(world) {
   BindImage(world.images.Find("menu"));
-  SetZ(5);
+  SetZ(DrawingDepth(kRole));
 }
 
 void MenuPicture::Advance(int32_t elapsed) {

@@ -64,13 +64,13 @@ void ToggleSounds(World& world) {
 }  // namespace
 
 void DrawSettingsScreen(World& world, Canvas& canvas) {
-  UseScreenStyle(canvas);
   for (int line = 0; line < kLineCount; ++line)
-    canvas.DrawCentred(LineY(line), Line(world.settings, line));
-  canvas.DrawCentred(kPressEscY, text::kPressEsc);
-  UseInvertedStyle(canvas);
+    canvas.DrawCentred(LineY(line), Line(world.settings, line), kScreenStyle);
+  canvas.DrawCentred(kPressEscY, text::kPressEsc, kScreenStyle);
   const uint8_t cursor = world.shell.menuCursor;
-  if (cursor < kLineCount) canvas.DrawCentred(LineY(cursor), Line(world.settings, cursor));
+  if (cursor < kLineCount) {
+    canvas.DrawCentred(LineY(cursor), Line(world.settings, cursor), kInvertedStyle);
+  }
 }
 
 void SettingsKeyDown(World& world, uint16_t key) {

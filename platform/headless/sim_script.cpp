@@ -192,7 +192,7 @@ class Condition {
   bool Holds(const World& world) const {
     if (isFlag_) {
       std::optional<bool> flag;
-      VisitFlags(world.flags, [&](const char* name, bool value) {
+      VisitFlags(world.flags, world.counters.bonus, [&](const char* name, bool value) {
         if (name_ == name) flag = value;
       });
       if (!flag) throw BadScript{"unknown flag: " + name_};

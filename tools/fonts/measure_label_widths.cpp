@@ -25,6 +25,7 @@
 #include "core/texts.h"
 #include "media/label_font.h"
 #include "media/utf8.h"
+#include "playfield/bonus.h"
 #include "screens/help_text.h"
 
 namespace {
@@ -124,8 +125,8 @@ std::vector<std::string> CentredTexts() {
     texts.push_back(s(text::kLevel) + number);
     texts.push_back(s(text::kBallsLeft) + number);
   }
-  for (auto bonus : text::kBonusNames)
-    texts.push_back(s(text::kBonus) + s(bonus));
+  for (const quillox::BonusEffects& bonus : quillox::BonusTable())
+    texts.push_back(s(text::kBonus) + s(bonus.name));
   for (auto plain : {text::kPressEsc, text::kHighScoresTitle, text::kNamePrompt, text::kDemo,
                      text::kPaused, text::kGameOver, text::kGameCompleted})
     texts.push_back(s(plain));
