@@ -25,14 +25,14 @@ std::string Join(std::string_view label, const std::string& value) {
 
 }  // namespace
 
-void DrawOverlayTexts(World& world, Canvas& canvas) {
+void DrawOverlayTexts(const World& world, Canvas& canvas) {
   const ModeFlags& f = world.flags;
   const GameCounters& c = world.counters;
 
-  if (f.helpShown) DrawHelpPage(world, canvas);
-  if (MainMenuUp(f)) DrawMainMenu(world, canvas);
-  if (SettingsDrawn(f)) DrawSettingsScreen(world, canvas);
-  if (HiddenSettingsDrawn(f)) DrawHiddenSettings(world, canvas);
+  if (f.helpShown) DrawHelpPage(world.shell, canvas);
+  if (MainMenuUp(f)) DrawMainMenu(world.shell, canvas);
+  if (SettingsDrawn(f)) DrawSettingsScreen(world.settings, world.shell, canvas);
+  if (HiddenSettingsDrawn(f)) DrawHiddenSettings(world.hidden, world.shell, canvas);
 
   if (c.bonus.Running() && PlayFieldInView(f)) {
     canvas.DrawCentred(kPlayMessageY + kRowPitch,
@@ -49,12 +49,12 @@ void DrawOverlayTexts(World& world, Canvas& canvas) {
     }
     if (f.gameOver && PlayFieldInView(f))
       canvas.DrawCentred(kHeadingY, text::kGameOver, kPlayStyle);
-    if (NamePromptShown(f)) DrawNamePrompt(world, canvas);
+    if (NamePromptShown(f)) DrawNamePrompt(world.settings, world.shell, canvas);
     // The completion message is drawn over "KONEC HRY" at the same height.
     if (f.gameCompleted && PlayFieldInView(f)) {
       canvas.DrawCentred(kHeadingY, text::kGameCompleted, kPlayStyle);
     }
-    if (f.highScoresShown && !f.logoShown) DrawHighScoreTable(world, canvas);
+    if (f.highScoresShown && !f.logoShown) DrawHighScoreTable(world.settings, canvas);
   }
   // Drawn last, so it stays on top of every other play text.
   if (ScoreLineShown(f))

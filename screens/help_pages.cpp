@@ -22,8 +22,8 @@ constexpr int kLastPage = 9;
 
 }  // namespace
 
-void DrawHelpPage(World& world, Canvas& canvas) {
-  const uint8_t page = world.shell.helpPage;
+void DrawHelpPage(const ShellState& shell, Canvas& canvas) {
+  const uint8_t page = shell.helpPage;
   if (page >= 1 && page <= kLastPage) {
     for (const HelpLine& line : HelpPageLines(page)) {
       canvas.DrawText(kTextX, kFirstLineY + kLinePitch * line.slot, line.text,

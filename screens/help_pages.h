@@ -6,9 +6,10 @@
 namespace quillox {
 
 struct World;
+struct ShellState;
 class Canvas;
 
-void DrawHelpPage(World& world, Canvas& canvas);
+void DrawHelpPage(const ShellState& shell, Canvas& canvas);
 // Left and Right turn the page on their release; X on page 9 opens the hidden settings once
 // they are unlocked.
 void HelpKeyUp(World& world, uint16_t key);

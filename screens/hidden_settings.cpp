@@ -83,13 +83,12 @@ void OpenHiddenSettings(World& world) {
   world.shell.menuCursor = 0;
 }
 
-void DrawHiddenSettings(World& world, Canvas& canvas) {
+void DrawHiddenSettings(const HiddenSettings& hidden, const ShellState& shell, Canvas& canvas) {
   for (int line = 0; line < kLines; ++line)
-    canvas.DrawCentred(LineY(line), Line(world.hidden, line), kScreenStyle);
+    canvas.DrawCentred(LineY(line), Line(hidden, line), kScreenStyle);
   canvas.DrawCentred(kPressEscY, text::kPressEsc, kScreenStyle);
-  const uint8_t cursor = world.shell.menuCursor;
-  if (cursor < kLines)
-    canvas.DrawCentred(LineY(cursor), Line(world.hidden, cursor), kInvertedStyle);
+  const uint8_t cursor = shell.menuCursor;
+  if (cursor < kLines) canvas.DrawCentred(LineY(cursor), Line(hidden, cursor), kInvertedStyle);
 }
 
 void HiddenSettingsKeyDown(World& world, uint16_t key) {

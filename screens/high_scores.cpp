@@ -41,9 +41,9 @@ char TurnedLetter(char letter, int step) {
 
 }  // namespace
 
-void EditPlayerName(World& world, std::string_view text) {
-  if (!world.flags.nameEntry) return;
-  std::string& name = world.settings.playerName;
+void EditPlayerName(const ModeFlags& flags, Settings& settings, std::string_view text) {
+  if (!flags.nameEntry) return;
+  std::string& name = settings.playerName;
   if (text == "!") {
     while (!name.empty() && IsContinuationByte(name.back()))
       name.pop_back();
@@ -58,10 +58,11 @@ void NameEntryKeyDown(World& world, uint16_t key) {
   if (key == kKeyBackspace || key == kKeySpace || IsDigitKey(key) || IsLetterKey(key)) {
     world.shell.nameLetter = ' ';
   }
-  if (key == kKeyBackspace) EditPlayerName(world, "!");
-  if (key == kKeySpace) EditPlayerName(world, " ");
+  if (key == kKeyBackspace) EditPlayerName(world.flags, world.settings, "!");
+  if (key == kKeySpace) EditPlayerName(world.flags, world.settings, " ");
   // Letters come from the key codes: always capitals, never with diacritics.
-  if (IsDigitKey(key) || IsLetterKey(key)) EditPlayerName(world, std::string(1, char(key)));
+  if (IsDigitKey(key) || IsLetterKey(key))
+    EditPlayerName(world.flags, world.settings, std::string(1, char(key)));
 }
 
 void FinishNameEntry(World& world) {
@@ -86,12 +87,12 @@ void NameEntryPadKeyDown(World& world, uint16_t key) {
       break;
     case kKeyPadRight:
     case kKeyPadA:
-      EditPlayerName(world, std::string(1, letter));
+      EditPlayerName(world.flags, world.settings, std::string(1, letter));
       letter = ' ';
       break;
     case kKeyPadLeft:
     case kKeyPadB:
-      EditPlayerName(world, "!");
+      EditPlayerName(world.flags, world.settings, "!");
       letter = ' ';
       break;
     default:
@@ -103,12 +104,12 @@ void NameEntryPadKeyUp(World& world, uint16_t key) {
   if (key == kKeyPadStart) FinishNameEntry(world);
 }
 
-void DrawNamePrompt(World& world, Canvas& canvas) {
+void DrawNamePrompt(const Settings& settings, const ShellState& shell, Canvas& canvas) {
   canvas.DrawCentred(kListTop, text::kNamePrompt, kPlayStyle);
-  const std::string& name = world.settings.playerName;
+  const std::string& name = settings.playerName;
   const std::string line = name + std::string(text::kNameCursor);
   const int y = kListTop + kRowPitch;
-  const char letter = world.shell.nameLetter;
+  const char letter = shell.nameLetter;
   if (letter == ' ') {
     canvas.DrawCentred(y, line, kPlayStyle);
     return;
@@ -124,8 +125,7 @@ void DrawNamePrompt(World& world, Canvas& canvas) {
   canvas.DrawText(letterX, y, text::kNameCursor, kPadLetterCursorStyle);
 }
 
-void DrawHighScoreTable(World& world, Canvas& canvas) {
-  const Settings& s = world.settings;
+void DrawHighScoreTable(const Settings& s, Canvas& canvas) {
   canvas.DrawCentred(kHeadingY, text::kHighScoresTitle, kInvertedStyle);
   for (int row = 0; row < 5; ++row) {
     const int y = kListTop + kRowPitch * row;

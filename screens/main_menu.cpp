@@ -26,10 +26,10 @@ void StartPlay(World& world, bool demo) {
 
 }  // namespace
 
-void DrawMainMenu(World& world, Canvas& canvas) {
+void DrawMainMenu(const ShellState& shell, Canvas& canvas) {
   for (int line = 0; line < kLines; ++line)
     canvas.DrawCentred(LineY(line), text::kMenuLines[line], kScreenStyle);
-  const uint8_t cursor = world.shell.menuCursor;
+  const uint8_t cursor = shell.menuCursor;
   if (cursor < kLines) canvas.DrawCentred(LineY(cursor), text::kMenuLines[cursor], kInvertedStyle);
 }
 

@@ -63,13 +63,13 @@ void ToggleSounds(World& world) {
 
 }  // namespace
 
-void DrawSettingsScreen(World& world, Canvas& canvas) {
+void DrawSettingsScreen(const Settings& settings, const ShellState& shell, Canvas& canvas) {
   for (int line = 0; line < kLineCount; ++line)
-    canvas.DrawCentred(LineY(line), Line(world.settings, line), kScreenStyle);
+    canvas.DrawCentred(LineY(line), Line(settings, line), kScreenStyle);
   canvas.DrawCentred(kPressEscY, text::kPressEsc, kScreenStyle);
-  const uint8_t cursor = world.shell.menuCursor;
+  const uint8_t cursor = shell.menuCursor;
   if (cursor < kLineCount) {
-    canvas.DrawCentred(LineY(cursor), Line(world.settings, cursor), kInvertedStyle);
+    canvas.DrawCentred(LineY(cursor), Line(settings, cursor), kInvertedStyle);
   }
 }
 
