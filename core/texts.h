@@ -45,9 +45,9 @@ inline constexpr std::string_view kHighScoresTitle = "NEJLEPŠÍ HRÁČI";
 inline constexpr std::string_view kNamePrompt = "NAPIŠ SVÉ JMÉNO:";
 inline constexpr std::string_view kNameCursor = "_";
 
-// The help pages' page number: "Strana 3/9".
+// The help pages' page number: "Strana 3/9", the page and the count filled in.
 inline constexpr std::string_view kHelpPage = "Strana ";
-inline constexpr std::string_view kHelpPageOf = "/9";
+inline constexpr std::string_view kHelpPageOf = "/";
 
 // Over the play field.
 inline constexpr std::string_view kScore = "SKÓRE: ";

@@ -18,7 +18,7 @@ constexpr int kFirstLineY = 42;
 constexpr int kLinePitch = 14;
 constexpr int kPageNumberX = 245;
 constexpr int kPageNumberY = 182;
-constexpr int kLastPage = 9;
+constexpr int kLastPage = kHelpPageCount;
 
 }  // namespace
 
@@ -30,10 +30,10 @@ void DrawHelpPage(const ShellState& shell, Canvas& canvas) {
                       line.heading ? kInvertedStyle : kScreenStyle);
     }
   }
-  canvas.DrawText(
-      kPageNumberX, kPageNumberY,
-      std::string(text::kHelpPage) + std::to_string(page) + std::string(text::kHelpPageOf),
-      kInvertedStyle);
+  canvas.DrawText(kPageNumberX, kPageNumberY,
+                  std::string(text::kHelpPage) + std::to_string(page) +
+                      std::string(text::kHelpPageOf) + std::to_string(kHelpPageCount),
+                  kInvertedStyle);
 }
 
 void HelpKeyUp(World& world, uint16_t key) {

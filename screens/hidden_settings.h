@@ -16,7 +16,7 @@ inline constexpr std::string_view kUnlockWord = "TOVRISKU";
 
 // A letter typed while the logo is up; the whole word unlocks the screen.
 void AddSecretChar(World& world, std::string_view letter);
-// X on help page 9, once unlocked.
+// X on the last help page, once unlocked.
 void OpenHiddenSettings(World& world);
 void DrawHiddenSettings(const HiddenSettings& hidden, const ShellState& shell, Canvas& canvas);
 void HiddenSettingsKeyDown(World& world, uint16_t key);

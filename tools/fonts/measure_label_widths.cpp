@@ -133,7 +133,7 @@ std::vector<std::string> CentredTexts() {
   for (const char* name : {"", "ANONYM", "E2E", "JAN 7", "WWWWWWWWWWWWWW", "ŽLUŤOUČKÝ KŮŇ"})
     texts.push_back(s(name) + s(text::kNameCursor));
   // The help pages are drawn at a fixed X, but their words are the game's too.
-  for (int page = 1; page <= 9; ++page) {
+  for (int page = 1; page <= quillox::kHelpPageCount; ++page) {
     for (const quillox::HelpLine& line : quillox::HelpPageLines(page))
       texts.push_back(line.text);
   }
