@@ -33,7 +33,7 @@ Game::~Game() {
 }
 
 void Game::Start(std::string_view firstArgument) {
-  if (!HasCourierFamily(platform.fonts.FamilyNames())) {
+  if (!platform.fonts.HasCourier()) {
     FailStartUp(std::string(text::kNoFont));
     return;
   }

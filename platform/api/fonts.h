@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The font families installed on the machine, which the game checks at start-up. The game draws
-// every text in fonts compiled into it; the list only keeps the design's start-up check.
-#include <string>
-#include <vector>
-
+// The font the game's texts are drawn in, which the game checks at start-up (app/startup_checks.h).
 namespace quillox {
 
-class FontList {
+class Fonts {
  public:
-  virtual ~FontList() = default;
-  // Names of the installed font families.
-  virtual std::vector<std::string> FamilyNames() = 0;
+  virtual ~Fonts() = default;
+  // Whether the "courier" font the texts are drawn in is there.
+  virtual bool HasCourier() = 0;
 };
 
 }  // namespace quillox

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "platform/common/built_in_font_list.h"
+#include "platform/common/built_in_fonts.h"
 #include "platform/headless/headless_desktop.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/scripted_input.h"
@@ -61,7 +61,7 @@ class HeadlessMachine {
 
  private:
   MachineSetup setup_;
-  BuiltInFontList fonts_;
+  BuiltInFonts fonts_;
   SilentSoundDevice sound_;
   Platform platform_;
   std::unique_ptr<Game> game_;
