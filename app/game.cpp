@@ -146,7 +146,7 @@ void Game::ShowMenu() {
   f.ballLaunched = false;
   f.demoMode = false;
   f.paused = false;
-  world.sprites.Create<MenuPicture>(world);
+  world.sprites.Create<MenuPicture>(world.images, world.flags);
   world.shell.menuCursor = 0;
 }
 
@@ -154,7 +154,7 @@ void Game::ShowHelp() {
   if (world.flags.helpShown) return;
   world.shell.helpPage = 1;
   world.flags.helpShown = true;
-  world.sprites.Create<HelpBackdrop>(world);
+  world.sprites.Create<HelpBackdrop>(world.images, world.flags);
 }
 
 void Game::NewGame() {

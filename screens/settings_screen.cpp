@@ -49,18 +49,6 @@ Value NextValue(Value value) {
   return static_cast<Value>(byte == 2 ? 0 : static_cast<uint8_t>(byte + 1));
 }
 
-void ToggleSounds(World& world) {
-  Settings& s = world.settings;
-  if (s.soundOn) {
-    s.soundOn = false;
-    StopMusic(world);
-  } else {
-    s.soundOn = true;
-    PlaySound(world, Sound::kMusic);  // from its beginning, whatever was asked before
-    world.flags.musicPlaying = true;
-  }
-}
-
 }  // namespace
 
 void DrawSettingsScreen(const Settings& settings, const ShellState& shell, Canvas& canvas) {
