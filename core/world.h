@@ -32,8 +32,9 @@ struct World {
   // is all it needs (CONTRIBUTING.md).
 
   // What play owns: the counters of the game with its bonus, the random source and the clock it
-  // is seeded from, the sprites and the level text, read through the input devices and drawn from
-  // the pictures. The mode flags say which screen is up and where play stands; both sides read them.
+  // is seeded from, the sprites and the level text, read through the input devices and drawn
+  // from the pictures. The mode flags say which screen is up and where play stands: both sides
+  // read them.
   ModeFlags flags;
   GameCounters counters;
   Random random;
