@@ -2,10 +2,9 @@
 #pragma once
 // The two checks of the machine that start-up makes before anything else: the "courier" font the
 // texts are drawn in (Fonts::HasCourier), then the desktop's resolution. The game has always
-// made them, and the simulator's `nofont` and `dpi N` still show their refusals; on the real
-// platform they always pass, as the game carries its own font (platform/common/built_in_fonts.h)
-// and draws at fixed pixel sizes, so the SDL desktop answers 96 dpi whatever its scaling
-// (platform/sdl/sdl_desktop.cpp).
+// made them, and the simulator's `nofont` and `dpi N` still show their refusals. On the real
+// platform they always pass: the game carries its own font, so BuiltInFonts always has it, and
+// draws at fixed pixel sizes, so SdlDesktop::LogicalDpi answers 96 whatever the desktop's scaling.
 #include <optional>
 #include <string>
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "platform/common/built_in_fonts.h"
+#include "platform/common/built_in_font_list.h"
 #include "platform/common/palette_conversion.h"
 #include "platform/headless/headless_desktop.h"
 #include "platform/headless/memory_settings_storage.h"

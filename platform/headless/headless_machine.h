@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "platform/common/built_in_fonts.h"
+#include "platform/common/built_in_font_list.h"
 #include "platform/headless/headless_desktop.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/scripted_input.h"

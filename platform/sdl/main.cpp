@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/game.h"
-#include "platform/common/built_in_fonts.h"
+#include "platform/common/built_in_font_list.h"
 #include "platform/common/file_settings_storage.h"
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/error_box.h"
