@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The frame: everything the game does per timer event, in this exact order.
-#include "app/game.h"
+#include "app/frame_loop.h"
+
+#include "app/display.h"
 #include "app/overlay_texts.h"
 #include "core/screen_conditions.h"
+#include "core/world.h"
 
 namespace quillox {
 
-void Game::RunFrame(int32_t lagCount) {
-  lastLagCount_ = lagCount;
-  ++frameCount_;
+void RunFrame(World& world, Display& display, Desktop& desktop, int32_t lagCount) {
   // A hidden display (the program in the background, a minimised window) skips whole frames:
   // nothing is read, nothing moves, and the time of the skipped events is not carried over.
   if (!display.IsReady()) return;
@@ -19,7 +19,7 @@ void Game::RunFrame(int32_t lagCount) {
   world.sprites.PlaceAll(display.FrameImages());
   DrawOverlayTexts(world, display.TextCanvas());
   display.ShowFrame();
-  platform.desktop.KeepPointer(MouseSteersPlay(world.flags, world.settings.controlDevice));
+  desktop.KeepPointer(MouseSteersPlay(world.flags, world.settings.controlDevice));
 }
 
 }  // namespace quillox

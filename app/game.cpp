@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/game.h"
 
+#include "app/fade.h"
+#include "app/frame_loop.h"
 #include "app/startup_checks.h"
 #include "core/screen_conditions.h"
 #include "core/sounds.h"
 #include "core/texts.h"
+#include "playfield/new_game.h"
+#include "screens/help_backdrop.h"
 #include "screens/maker_logo.h"
+#include "screens/menu_picture.h"
 
 namespace quillox {
 
@@ -28,7 +33,7 @@ Game::~Game() {
 }
 
 void Game::Start(std::string_view firstArgument) {
-  if (!HasCourierFamily(platform.fonts.FamilyNames())) {
+  if (!platform.fonts.HasCourier()) {
     FailStartUp(std::string(text::kNoFont));
     return;
   }
@@ -94,6 +99,20 @@ void Game::SetCaption(std::string caption) {
   platform.desktop.SetCaption(caption_);
 }
 
+void Game::OnKeyDown(uint16_t key) {
+  if (!ended_) keys_.OnKeyDown(key);
+}
+
+void Game::OnKeyUp(uint16_t key) {
+  if (!ended_) keys_.OnKeyUp(key);
+}
+
+void Game::RunFrame(int32_t lagCount) {
+  lastLagCount_ = lagCount;
+  ++frameCount_;
+  quillox::RunFrame(world, display, platform.desktop, lagCount);
+}
+
 void Game::Idle() {
   if (ended_) return;
   if (const auto lag = frameTimer.Fire()) RunFrame(*lag);
@@ -107,6 +126,43 @@ void Game::Close() {
   world.sounds.Stop(world.sounds.Find(WaveName(Sound::kMusic)));
   world.sprites.Clear();
   platform.desktop.KeepPointer(false);
+}
+
+// The screen changes the shell makes for the screens and rules below it. Screens are not objects:
+// each is a combination of the mode flags, and these set them and make the screen's picture
+// sprite.
+
+void Game::FadeTo(Rgb target, int32_t milliseconds) {
+  quillox::FadeTo(display, platform.clock, target, milliseconds);
+}
+
+void Game::ShowMenu() {
+  ModeFlags& f = world.flags;
+  f.helpShown = false;
+  StartMusicGuarded(world);
+  f.clearPlayfield = true;
+  f.settingsShown = false;
+  f.menuActive = true;
+  f.ballLaunched = false;
+  f.demoMode = false;
+  f.paused = false;
+  world.sprites.Create<MenuPicture>(world.images, world.flags);
+  world.shell.menuCursor = 0;
+}
+
+void Game::ShowHelp() {
+  if (world.flags.helpShown) return;
+  world.shell.helpPage = 1;
+  world.flags.helpShown = true;
+  world.sprites.Create<HelpBackdrop>(world.images, world.flags);
+}
+
+void Game::NewGame() {
+  quillox::NewGame(world);
+}
+
+void Game::SaveSettings() {
+  world.settingsFile.Save(world.settings);
 }
 
 }  // namespace quillox

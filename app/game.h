@@ -2,7 +2,8 @@
 #pragma once
 // The game: its display, frame timer and world, and the handlers the window's message loop
 // calls. The window and the simulator both drive the game only through these handlers. It is
-// also the shell that makes the screen changes the rules and screens ask for.
+// also the shell that makes the screen changes the rules and screens ask for. The frame itself is
+// in app/frame_loop.h, the keys' rules in app/key_handlers.h.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,9 +11,9 @@
 
 #include "app/display.h"
 #include "app/frame_timer.h"
+#include "app/key_handlers.h"
 #include "core/screen_flow.h"
 #include "core/world.h"
-#include "platform/api/keys.h"
 #include "platform/api/platform.h"
 
 namespace quillox {
@@ -68,14 +69,10 @@ class Game final : public ScreenFlow {
   // Shows the error box and ends the program before it has really started.
   void FailStartUp(const std::string& text);
   void SetCaption(std::string caption);
-  // Esc leaves whatever is up.
-  void LeaveWithEsc();
   // A game in play stops as after P, and P (or Start) goes on; elsewhere nothing changes.
   void PauseGameInPlay();
 
-  // The keys that went down while no name entry was open and have not come up since: their
-  // auto-repeats must not type into a name entry that opened meanwhile.
-  KeyboardState keysDownBeforeNameEntry_{};
+  KeyHandlers keys_{world};
   std::string caption_;
   std::optional<std::string> errorBox_;
   bool ended_ = false;

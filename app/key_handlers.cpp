@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's key handlers. Every key event runs through the screens' blocks in a fixed order,
-// and each block sees the flags as the blocks before it left them.
-#include "app/game.h"
+#include "app/key_handlers.h"
+
+#include <string>
+
 #include "core/screen_conditions.h"
+#include "core/world.h"
 #include "media/text_styles.h"
 #include "screens/help_pages.h"
 #include "screens/hidden_settings.h"
@@ -13,22 +15,22 @@
 namespace quillox {
 
 // The five tests run in this order for the same key press.
-void Game::LeaveWithEsc() {
-  ModeFlags& f = world.flags;
+void KeyHandlers::LeaveWithEsc() {
+  ModeFlags& f = world_.flags;
   if (EscLeavesPlay(f)) {
-    FadeTo(kBlack, 300);
+    world_.flow.FadeTo(kBlack, kScreenFadeMs);
     f.clearPlayfield = true;
-    ShowMenu();
+    world_.flow.ShowMenu();
   }
   if (f.highScoresShown) f.highScoresShown = false;
-  if (f.settingsShown) LeaveSettings(world);
-  if (f.helpShown) LeaveHelp(world);
-  if (f.secretSettingsShown) LeaveHiddenSettings(world);
+  if (f.settingsShown) LeaveSettings(world_);
+  if (f.helpShown) LeaveHelp(world_);
+  if (f.secretSettingsShown) LeaveHiddenSettings(world_);
 }
 
-void Game::OnKeyDown(uint16_t key) {
-  if (ended_ || key >= kKeyCodeCount) return;
-  const ModeFlags& f = world.flags;
+void KeyHandlers::OnKeyDown(uint16_t key) {
+  if (key >= kKeyCodeCount) return;
+  const ModeFlags& f = world_.flags;
   // A key held down as the name entry opens (a Space that launched the last ball, a pad's A)
   // types nothing into it, nor do its auto-repeats, until it has come up.
   if (!f.nameEntry) {
@@ -38,37 +40,37 @@ void Game::OnKeyDown(uint16_t key) {
   }
   // A pad spells the name itself; everywhere else it is the keys it stands for.
   if (IsPadKey(key)) {
-    if (f.nameEntry) return NameEntryPadKeyDown(world, key);
+    if (f.nameEntry) return NameEntryPadKeyDown(world_, key);
     key = KeyThePadStandsFor(key);
   }
-  if (f.nameEntry) NameEntryKeyDown(world, key);
+  if (f.nameEntry) NameEntryKeyDown(world_, key);
   if (MainMenuUp(f)) {
     // A line that opens a screen ends the event, so the new screen does not act on this Enter.
-    if (MainMenuKeyDown(world, key)) return;
+    if (MainMenuKeyDown(world_, key)) return;
   }
-  if (SettingsTakeKeys(f)) SettingsKeyDown(world, key);
-  if (HiddenSettingsTakeKeys(f)) HiddenSettingsKeyDown(world, key);
+  if (SettingsTakeKeys(f)) SettingsKeyDown(world_, key);
+  if (HiddenSettingsTakeKeys(f)) HiddenSettingsKeyDown(world_, key);
   if (key == kKeyEsc) LeaveWithEsc();
 }
 
-void Game::OnKeyUp(uint16_t key) {
-  if (ended_ || key >= kKeyCodeCount) return;
+void KeyHandlers::OnKeyUp(uint16_t key) {
+  if (key >= kKeyCodeCount) return;
   keysDownBeforeNameEntry_[key] = false;
-  ModeFlags& f = world.flags;
+  ModeFlags& f = world_.flags;
   if (IsPadKey(key)) {
-    if (f.nameEntry) return NameEntryPadKeyUp(world, key);
+    if (f.nameEntry) return NameEntryPadKeyUp(world_, key);
     key = KeyThePadStandsFor(key);
   }
   if (f.logoShown) {
-    if (IsLetterKey(key)) AddSecretChar(world, std::string(1, static_cast<char>(key)));
+    if (IsLetterKey(key)) AddSecretChar(world_, std::string(1, static_cast<char>(key)));
     if (key == kKeyEsc || key == kKeyEnter || key == kKeySpace) f.logoShown = false;
   }
   // P types a letter during a name entry instead of pausing.
   // Quirk: on the menu it pauses invisibly; the next game or menu entry clears it
   // (docs/quirks.md).
   if (!f.nameEntry && key == kKeyP) f.paused = !f.paused;
-  if (f.helpShown) HelpKeyUp(world, key);
-  if (f.nameEntry && key == kKeyEnter) FinishNameEntry(world);
+  if (f.helpShown) HelpKeyUp(world_, key);
+  if (f.nameEntry && key == kKeyEnter) FinishNameEntry(world_);
 }
 
 }  // namespace quillox

@@ -25,39 +25,40 @@ std::string Join(std::string_view label, const std::string& value) {
 
 }  // namespace
 
-void DrawOverlayTexts(World& world, Canvas& canvas) {
+void DrawOverlayTexts(const World& world, Canvas& canvas) {
   const ModeFlags& f = world.flags;
   const GameCounters& c = world.counters;
 
-  if (f.helpShown) DrawHelpPage(world, canvas);
-  if (MainMenuUp(f)) DrawMainMenu(world, canvas);
-  if (SettingsDrawn(f)) DrawSettingsScreen(world, canvas);
-  if (HiddenSettingsDrawn(f)) DrawHiddenSettings(world, canvas);
+  if (f.helpShown) DrawHelpPage(world.shell, canvas);
+  if (MainMenuUp(f)) DrawMainMenu(world.shell, canvas);
+  if (SettingsDrawn(f)) DrawSettingsScreen(world.settings, world.shell, canvas);
+  if (HiddenSettingsDrawn(f)) DrawHiddenSettings(world.hidden, world.shell, canvas);
 
-  UsePlayStyle(canvas);
-  if (c.bonusKind != BonusKind::kNone && PlayFieldInView(f)) {
+  if (c.bonus.Running() && PlayFieldInView(f)) {
     canvas.DrawCentred(kPlayMessageY + kRowPitch,
-                       Join(text::kBonus, std::string(BonusName(c.bonusKind))));
+                       Join(text::kBonus, std::string(EffectsOf(c.bonus).name)), kPlayStyle);
   }
-  if (f.demoMode && PlayFieldInView(f)) canvas.DrawCentred(kPlayMessageY, text::kDemo);
+  if (f.demoMode && PlayFieldInView(f)) canvas.DrawCentred(kPlayMessageY, text::kDemo, kPlayStyle);
   // Drawn after "DEMO" at the same place: a paused demo shows only "PAUZA".
-  if (f.paused && PlayFieldInView(f)) canvas.DrawCentred(kPlayMessageY, text::kPaused);
+  if (f.paused && PlayFieldInView(f)) canvas.DrawCentred(kPlayMessageY, text::kPaused, kPlayStyle);
   if (!f.ballLaunched) {
     if (LevelTextsShown(f)) {
-      canvas.DrawCentred(kListTop, Join(text::kLevel, std::to_string(c.levelNumber)));
-      canvas.DrawCentred(kListTop + kRowPitch, Join(text::kBallsLeft, std::to_string(c.lives)));
+      canvas.DrawCentred(kListTop, Join(text::kLevel, std::to_string(c.levelNumber)), kPlayStyle);
+      canvas.DrawCentred(kListTop + kRowPitch, Join(text::kBallsLeft, std::to_string(c.lives)),
+                         kPlayStyle);
     }
-    if (f.gameOver && PlayFieldInView(f)) canvas.DrawCentred(kHeadingY, text::kGameOver);
-    if (NamePromptShown(f)) DrawNamePrompt(world, canvas);
+    if (f.gameOver && PlayFieldInView(f))
+      canvas.DrawCentred(kHeadingY, text::kGameOver, kPlayStyle);
+    if (NamePromptShown(f)) DrawNamePrompt(world.settings, world.shell, canvas);
     // The completion message is drawn over "KONEC HRY" at the same height.
-    if (f.gameCompleted && PlayFieldInView(f)) canvas.DrawCentred(kHeadingY, text::kGameCompleted);
-    if (f.highScoresShown && !f.logoShown) DrawHighScoreTable(world, canvas);
+    if (f.gameCompleted && PlayFieldInView(f)) {
+      canvas.DrawCentred(kHeadingY, text::kGameCompleted, kPlayStyle);
+    }
+    if (f.highScoresShown && !f.logoShown) DrawHighScoreTable(world.settings, canvas);
   }
   // Drawn last, so it stays on top of every other play text.
-  if (ScoreLineShown(f)) {
-    UseScoreStyle(canvas);
-    canvas.DrawCentred(0, Join(text::kScore, std::to_string(c.score)));
-  }
+  if (ScoreLineShown(f))
+    canvas.DrawCentred(0, Join(text::kScore, std::to_string(c.score)), kScoreStyle);
 }
 
 }  // namespace quillox

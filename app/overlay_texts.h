@@ -7,6 +7,6 @@ class Canvas;
 
 // Every text of every screen whose flags hold, in one fixed order: later blocks draw over
 // earlier ones.
-void DrawOverlayTexts(World& world, Canvas& canvas);
+void DrawOverlayTexts(const World& world, Canvas& canvas);
 
 }  // namespace quillox

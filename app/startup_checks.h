@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The two checks of the machine that start-up makes before anything else.
+// The two checks of the machine that start-up makes before anything else: the "courier" font the
+// texts are drawn in (Fonts::HasCourier), then the desktop's resolution. The game has always
+// made them, and the simulator's `nofont` and `dpi N` still show their refusals. On the real
+// platform they always pass: the game carries its own font, so BuiltInFonts always has it, and
+// draws at fixed pixel sizes, so SdlDesktop::LogicalDpi answers 96 whatever the desktop's scaling.
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace quillox {
-
-// Whether a family the game's "courier" text can use is installed: one named "courier" in any
-// letter case, or one of the Courier-metric families that fontconfig stands in for it.
-bool HasCourierFamily(const std::vector<std::string>& families);
 
 // The error text for a desktop resolution the game's layout is not made for; none for 96..100.
 std::optional<std::string> ResolutionError(int dotsPerInch);

@@ -109,7 +109,7 @@ class BenchGame {
  private:
   VirtualClock clock_;
   ConvertingScreen screen_;
-  BuiltInFontList fonts_;
+  BuiltInFonts fonts_;
   SilentSoundDevice sound_{false};
   ScriptedInput input_;
   HeadlessDesktop desktop_;

@@ -8,9 +8,11 @@
 
 namespace quillox {
 
+// The bonuses by the number the draw gives them; playfield/bonus.cpp holds what each one does.
+enum class BonusKind : uint8_t { kNone = 0, kWidePaddle = 1, kDoubleScore = 2, kSuperBall = 3 };
+
 // The coded values keep the stored byte: a hand-edited settings file may hold any value 0..255,
 // and the settings screen counts such a value up through 255 and wraps it to 0.
-enum class BonusKind : uint8_t { kNone = 0, kWidePaddle = 1, kDoubleScore = 2, kSuperBall = 3 };
 enum class ControlDevice : uint8_t { kKeyboard = 0, kMouse = 1, kJoystick = 2 };
 enum class GameSpeed : uint8_t { kSlow = 0, kNormal = 1, kFast = 2 };
 
@@ -38,9 +40,20 @@ struct ModeFlags {
   bool nameEntry = false;            // the player types a name for the high-score table
   bool clearPlayfield = false;       // every play-field sprite removes itself on its next step
   bool musicPlaying = false;         // "hudba" has been asked to play (even with sounds off)
-  bool bonusActive = false;          // a bonus is running
-  bool bonusExpired = false;         // no bonus runs; the paddle shows its normal picture
   bool movingBricks = false;         // the bricks slide sideways (level 30)
+};
+
+// Where the bonus stands. Before the first game none has run yet; a new game ends whatever ran,
+// so the paddle takes its normal picture.
+enum class BonusPhase : uint8_t { kNoneYet, kRunning, kEnded };
+
+// The bonus of the game in progress: its kind and phase change only together, through the calls
+// of playfield/bonus.h, so the kind is kNone whenever the phase is not kRunning.
+struct BonusState {
+  BonusKind kind = BonusKind::kNone;
+  BonusPhase phase = BonusPhase::kNoneYet;
+  uint8_t levelCount = 0;  // level loads since the running bonus was granted
+  bool Running() const { return phase == BonusPhase::kRunning; }
 };
 
 // Game lifetime: the counters of the game in progress, set up by NewGame. Their widths are part
@@ -52,8 +65,7 @@ struct GameCounters {
   uint16_t levelLine = 0;  // index of the next line of the level text to read
   uint8_t bricksLeft = 0;
   uint8_t ballsInPlay = 0;
-  BonusKind bonusKind = BonusKind::kNone;
-  uint8_t bonusLevelCount = 0;  // level loads since the running bonus was granted
+  BonusState bonus;
   // The score of the next bonus draw and of the next spare ball. Kept as wide as the score: a
   // 16-bit threshold would wrap below a high score and pay out on every brick.
   int32_t nextBonusScore = 0;

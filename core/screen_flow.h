@@ -9,6 +9,13 @@
 
 namespace quillox {
 
+// How long the screen changes take, in milliseconds.
+inline constexpr int32_t kScreenFadeMs = 300;  // between the menu, its screens and play
+inline constexpr int32_t kQuitFadeMs = 1100;   // "KONEC": the last fade, then a short rest
+inline constexpr int32_t kQuitRestMs = 200;
+inline constexpr int32_t kLogoFadeMs = 1200;  // the logo's end: to white, then to black,
+inline constexpr int32_t kLogoRestMs = 1000;  // then black for a while before the menu
+
 class ScreenFlow {
  public:
   // Fades the palette toward `target` over `milliseconds`, blocking, and leaves the screen filled

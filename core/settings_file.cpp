@@ -17,8 +17,8 @@ void SettingsFile::Load(Settings& settings) {
   const StoredText stored = storage_.Read();
   if (stored.kind == StoredText::Kind::kUnreadable) {
     keepUnreadable_ = true;
-    desktop_.Warn("Quillox: nastavení nelze přečíst (" + stored.problem +
-                  "); hra začne s výchozími hodnotami a soubor nepřepíše");
+    desktop_.Warn("Quillox: cannot read the settings (" + stored.problem +
+                  "); playing with the defaults, and the file will not be written over");
   }
   ReadSettingsValues(ParseSettingsSection(stored.text), settings);
   base_ = settings;
@@ -27,7 +27,7 @@ void SettingsFile::Load(Settings& settings) {
 std::optional<std::string> SettingsFile::NewText(const StoredText& stored,
                                                  SettingsStorage::Turn turn, Settings& saved) {
   if (stored.kind == StoredText::Kind::kUnreadable) {
-    desktop_.Warn("Quillox: nastavení neuloženo, soubor nelze přečíst (" + stored.problem + ")");
+    desktop_.Warn("Quillox: settings not saved, the file cannot be read (" + stored.problem + ")");
     return std::nullopt;
   }
   const bool exclusive = turn == SettingsStorage::Turn::kExclusive;
@@ -35,8 +35,8 @@ std::optional<std::string> SettingsFile::NewText(const StoredText& stored,
     // Another program holds the lock: whatever we read may change before we write, so this
     // save writes our table as it is, as saves did before copies of the game took turns.
     desktop_.Warn(
-        "Quillox: zámek souboru s nastavením drží jiný program; ukládám bez sloučení tabulky "
-        "rekordů");
+        "Quillox: another program holds the settings file's lock; saving without merging the "
+        "high scores");
   }
   const SettingsSection section = ParseSettingsSection(stored.text);
   if (section.found) {
@@ -51,11 +51,11 @@ std::optional<std::string> SettingsFile::NewText(const StoredText& stored,
     // Not a file of ours, or one damaged beyond reading: the player may still want it.
     std::string error;
     if (!storage_.KeepBackup(stored.text, error)) {
-      desktop_.Warn("Quillox: nastavení neuloženo, původní soubor nelze zálohovat: " + error);
+      desktop_.Warn("Quillox: settings not saved, the old file cannot be backed up: " + error);
       return std::nullopt;
     }
     desktop_.Warn(
-        "Quillox: soubor s nastavením nebyl čitelný, původní obsah je uložen v záloze "
+        "Quillox: the settings file could not be read; its old contents are kept in "
         "Quillox.ini.bak");
   }
   return FormatSettingsFile(saved);
@@ -63,7 +63,7 @@ std::optional<std::string> SettingsFile::NewText(const StoredText& stored,
 
 void SettingsFile::Save(Settings& settings) {
   if (keepUnreadable_) {
-    desktop_.Warn("Quillox: nastavení neuloženo, soubor při spuštění nešel přečíst");
+    desktop_.Warn("Quillox: settings not saved, the file could not be read at start-up");
     return;
   }
   // The merge works on a copy, kept only once it is stored: a failed save must not leave
@@ -78,7 +78,7 @@ void SettingsFile::Save(Settings& settings) {
   };
   std::string error;
   if (!storage_.Update(edit, error)) {
-    desktop_.Warn("Quillox: nastavení nelze uložit: " + error);
+    desktop_.Warn("Quillox: cannot save the settings: " + error);
     return;
   }
   if (saved) settings = base_ = *saved;

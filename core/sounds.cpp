@@ -40,4 +40,16 @@ void StopMusic(World& world) {
   world.flags.musicPlaying = false;
 }
 
+void ToggleSounds(World& world) {
+  Settings& s = world.settings;
+  if (s.soundOn) {
+    s.soundOn = false;
+    StopMusic(world);
+  } else {
+    s.soundOn = true;
+    PlaySound(world, Sound::kMusic);
+    world.flags.musicPlaying = true;
+  }
+}
+
 }  // namespace quillox

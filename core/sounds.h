@@ -29,5 +29,8 @@ void PlaySound(World& world, Sound sound);
 void StartMusicGuarded(World& world);
 // Stops the music and forgets that it was asked for.
 void StopMusic(World& world);
+// Switches the sounds off, which stops the music at once, or on, which starts the music from its
+// beginning whatever was asked before.
+void ToggleSounds(World& world);
 
 }  // namespace quillox

@@ -45,9 +45,9 @@ inline constexpr std::string_view kHighScoresTitle = "NEJLEPŠÍ HRÁČI";
 inline constexpr std::string_view kNamePrompt = "NAPIŠ SVÉ JMÉNO:";
 inline constexpr std::string_view kNameCursor = "_";
 
-// The help pages' page number: "Strana 3/9".
+// The help pages' page number: "Strana 3/9", the page and the count filled in.
 inline constexpr std::string_view kHelpPage = "Strana ";
-inline constexpr std::string_view kHelpPageOf = "/9";
+inline constexpr std::string_view kHelpPageOf = "/";
 
 // Over the play field.
 inline constexpr std::string_view kScore = "SKÓRE: ";
@@ -58,8 +58,9 @@ inline constexpr std::string_view kPaused = "PAUZA";
 inline constexpr std::string_view kGameOver = "KONEC HRY";
 inline constexpr std::string_view kGameCompleted = "ÚSPĚŠNĚ JSI DOKONČIL HRU QUILLOX!";
 inline constexpr std::string_view kBonus = "BONUS: ";
-// The running bonus, by kind 1..3.
-inline constexpr std::array<std::string_view, 3> kBonusNames = {"ŠIROKÁ PÁLKA", "SKÓRE X2",
-                                                                "SUPER MÍČEK"};
+// The running bonus (playfield/bonus.cpp).
+inline constexpr std::string_view kWidePaddleBonus = "ŠIROKÁ PÁLKA";
+inline constexpr std::string_view kDoubleScoreBonus = "SKÓRE X2";
+inline constexpr std::string_view kSuperBallBonus = "SUPER MÍČEK";
 
 }  // namespace quillox::text

@@ -27,21 +27,30 @@ struct World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // Shared state, by lifetime (core/game_state.h).
+  // Shared state, by lifetime (core/game_state.h), and the parts of the machine and the
+  // program's data. A rule takes the part it reads or changes, not the world, wherever that part
+  // is all it needs (CONTRIBUTING.md).
+
+  // What play owns: the counters of the game with its bonus, the random source and the clock it
+  // is seeded from, the sprites and the level text, read through the input devices and drawn
+  // from the pictures. The mode flags say which screen is up and where play stands: both sides
+  // read them.
   ModeFlags flags;
   GameCounters counters;
-  Settings settings;
-  HiddenSettings hidden;
-  ShellState shell;
   Random random;
-
-  // The parts of the machine and the program's data.
   Clock& clock;
   SpriteEngine sprites;
   InputDevices input;
   ImageCatalogue images;
-  WaveCatalogue sounds;
   LevelText levels;
+
+  // What the shell owns: the settings and their file, the hidden settings, the cursors of the
+  // shell's screens, the sounds and the screen changes. Play reads a few settings (the control
+  // device, the sound switch, the table's last row) and the hidden starting conditions.
+  Settings settings;
+  HiddenSettings hidden;
+  ShellState shell;
+  WaveCatalogue sounds;
   SettingsFile settingsFile;
   ScreenFlow& flow;
 };

@@ -5,15 +5,15 @@
 
 namespace quillox {
 
-void Canvas::DrawText(int x, int y, std::string_view text) {
+void Canvas::DrawText(int x, int y, std::string_view text, const TextStyle& style) {
   if (count_ == notes_.size()) notes_.emplace_back();
   DrawnText& note = notes_[count_++];
   note.text.assign(text);
   note.x = x;
   note.y = y;
-  note.brush = brushStyle;
-  note.brushColor = brushColor;
-  note.fontColor = fontColor;
+  note.brush = style.brush;
+  note.brushColor = style.brushColor;
+  note.fontColor = style.fontColor;
 }
 
 int Canvas::CenterX(std::string_view text) const {

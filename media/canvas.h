@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The frame's texts: a brush (solid or clear, with a colour) and a font colour that keep their
-// settings from one text to the next and from frame to frame. A text is noted here with its
-// style; the frame's picture (media/frame_picture.h) draws the notes over the sprites, in the
-// game's bold fixed-width font (media/canvas_font.h).
+// The frame's texts, each noted with the style it is drawn in: a brush (solid or clear, with a
+// colour) and a font colour. The style goes with every text, so no text depends on what the one
+// before it used. The frame's picture (media/frame_picture.h) draws the notes over the sprites,
+// in the game's bold fixed-width font (media/canvas_font.h).
 #include <cstddef>
 #include <span>
 #include <string>
@@ -16,6 +16,13 @@ namespace quillox {
 
 enum class BrushStyle { kSolid, kClear };
 
+// How a text looks: a box in the brush colour behind the letters (or none), and the letters'
+// colour. media/text_styles.h names the game's own.
+struct TextStyle {
+  BrushStyle brush = BrushStyle::kSolid;
+  Rgb brushColor, fontColor;
+};
+
 // One text as it is drawn.
 struct DrawnText {
   std::string text;
@@ -27,15 +34,12 @@ struct DrawnText {
 
 class Canvas {
  public:
-  BrushStyle brushStyle = BrushStyle::kSolid;
-  Rgb brushColor{255, 255, 255};
-  Rgb fontColor{0, 0, 0};
-
-  // Notes `text` (UTF-8) to be drawn with its top-left corner at (x, y), in the brush and font
-  // colour set now.
-  void DrawText(int x, int y, std::string_view text);
+  // Notes `text` (UTF-8) to be drawn with its top-left corner at (x, y) in `style`.
+  void DrawText(int x, int y, std::string_view text, const TextStyle& style);
   // Notes `text` centred on the picture's width, as CenterX places it.
-  void DrawCentred(int y, std::string_view text) { DrawText(CenterX(text), y, text); }
+  void DrawCentred(int y, std::string_view text, const TextStyle& style) {
+    DrawText(CenterX(text), y, text, style);
+  }
   // The X at which `text` starts to be centred on the 320-pixel width.
   // Quirk: the width is measured in the window's sans-serif font, not the bold fixed-width one
   // the text is drawn in, so centred texts can sit a few pixels off centre (docs/quirks.md).

@@ -7,68 +7,15 @@
 #include "media/ascii_case.h"
 #include "media/embedded_assets.h"
 #include "media/palette.h"
+#include "media/picture_list.h"
 
 namespace quillox {
-namespace {
-
-struct ItemSetting {
-  const char* name;
-  bool transparent;
-  Rgb transparentColor;
-};
-
-// The list order decides which colours make it into the display palette.
-constexpr std::array<ItemSetting, 17> kItems = {{
-    {"kostka1", false, {244, 236, 4}},
-    {"kostka2", false, {244, 124, 4}},
-    {"kostka3", false, {244, 12, 4}},
-    {"kostka4", false, {60, 4, 244}},
-    {"kostka5", false, {28, 244, 4}},
-    {"kostka6", false, {148, 4, 172}},
-    {"kostka7", false, {4, 226, 244}},
-    {"kostka8", false, {252, 252, 252}},
-    {"kostka9", false, {144, 144, 144}},
-    {"micek", true, {0, 0, 0}},
-    {"palka", false, {221, 221, 221}},
-    {"pozadi", false, {28, 52, 100}},
-    {"micek2", true, {4, 4, 4}},
-    {"palka2", false, {221, 221, 221}},
-    {"menu", false, {1, 1, 1}},
-    {"kredity", false, {0, 0, 0}},
-    {"vxlogo", false, {0, 0, 0}},
-}};
-
-// The colours every display palette starts with, in slots 0–7 and 248–255.
-struct StaticSlot {
-  int slot;
-  Rgb color;
-};
-constexpr std::array<StaticSlot, 16> kStaticColors = {{
-    {0, {0, 0, 0}},
-    {1, {128, 0, 0}},
-    {2, {0, 128, 0}},
-    {3, {128, 128, 0}},
-    {4, {0, 0, 128}},
-    {5, {128, 0, 128}},
-    {6, {0, 128, 128}},
-    {7, {192, 192, 192}},
-    {248, {128, 128, 128}},
-    {249, {255, 0, 0}},
-    {250, {0, 255, 0}},
-    {251, {255, 255, 0}},
-    {252, {0, 0, 255}},
-    {253, {255, 0, 255}},
-    {254, {0, 255, 255}},
-    {255, {255, 255, 255}},
-}};
-
-}  // namespace
 
 ColorTable BuildPalette(const std::vector<ImageItem>& items) {
   ColorTable table{};
   std::array<bool, 256> used{};
   int count = 0;
-  for (const StaticSlot& s : kStaticColors) {
+  for (const FixedPaletteSlot& s : kFixedPaletteSlots) {
     table[s.slot] = {s.color.b, s.color.g, s.color.r, 0};
     used[s.slot] = true;
     ++count;
@@ -94,16 +41,16 @@ ColorTable BuildPalette(const std::vector<ImageItem>& items) {
 }
 
 ImageCatalogue::ImageCatalogue() {
-  items_.reserve(kItems.size());
-  for (const ItemSetting& setting : kItems) {
+  items_.reserve(kPictures.size());
+  for (const PictureEntry& entry : kPictures) {
     ImageItem item;
-    item.name = setting.name;
-    item.transparent = setting.transparent;
-    item.transparentColor = setting.transparentColor;
-    const std::string path = std::string("assets/images/") + setting.name + ".bmp";
+    item.name = entry.name;
+    item.transparent = entry.transparent;
+    item.transparentColor = entry.keyColor;
+    const std::string path = "assets/images/" + item.name + ".bmp";
     std::string error;
     if (!ReadBmp(FindEmbeddedAsset(path), item.picture, error)) {
-      throw std::runtime_error("Obrázek '" + item.name + "' nelze načíst: " + error);
+      throw std::runtime_error("cannot read picture '" + item.name + "': " + error);
     }
     items_.push_back(std::move(item));
   }
@@ -131,7 +78,7 @@ bool ImageCatalogue::CaseInsensitiveEqual::operator()(std::string_view a,
 const ImageItem& ImageCatalogue::Find(std::string_view name) const {
   const auto found = byName_.find(name);
   if (found == byName_.end()) {
-    throw std::runtime_error("Obrázek '" + std::string(name) + "' nenalezen");
+    throw std::runtime_error("no picture named '" + std::string(name) + "'");
   }
   return items_[found->second];
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The seventeen named pictures of the game, in the order that decides the display palette.
+// The game's named pictures (media/picture_list.h), in the order that decides the display
+// palette.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ struct ImageItem {
   int Height() const { return picture.height; }
 };
 
-// Merges the pictures' colour tables into one display palette: sixteen fixed colours, then every
+// Merges the pictures' colour tables into one display palette: the fixed colours, then every
 // entry of every picture in list order that no used slot holds already (all four bytes compared,
 // the reserved one too), in the lowest free slot, until the table is full.
 ColorTable BuildPalette(const std::vector<ImageItem>& items);
@@ -37,7 +38,7 @@ class ImageCatalogue {
   ImageCatalogue();
 
   // The item called `name`, whatever the letter case. Throws std::runtime_error with
-  // "Obrázek '<name>' nenalezen" for a name the list does not hold.
+  // "no picture named '<name>'" for a name the list does not hold.
   const ImageItem& Find(std::string_view name) const;
 
   const std::vector<ImageItem>& Items() const { return items_; }

@@ -9,7 +9,7 @@ namespace quillox {
 
 LevelText::LevelText() {
   const auto bytes = FindEmbeddedAsset("assets/levels.txt");
-  if (bytes.empty()) throw std::runtime_error("Chybí text levelů");
+  if (bytes.empty()) throw std::runtime_error("the level text is missing");
   *this = LevelText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 

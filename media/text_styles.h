@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The three looks of the game's texts. The canvas keeps its brush and font colour from one text
-// to the next, so every block sets the style it needs before its first text.
+// The looks of the game's texts. Each text is drawn with its style named beside it.
 #include "media/canvas.h"
 
 namespace quillox {
@@ -12,37 +11,22 @@ inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kPlayBrush{152, 152, 224};
 
 // White letters on black boxes: the menu-like screens and the help pages.
-inline void UseScreenStyle(Canvas& canvas) {
-  canvas.brushStyle = BrushStyle::kSolid;
-  canvas.brushColor = kBlack;
-  canvas.fontColor = kWhite;
-}
+inline constexpr TextStyle kScreenStyle{BrushStyle::kSolid, kBlack, kWhite};
 
 // The same inverted, for highlighted lines and headings.
-inline void UseInvertedStyle(Canvas& canvas) {
-  canvas.brushStyle = BrushStyle::kSolid;
-  canvas.brushColor = kWhite;
-  canvas.fontColor = kBlack;
-}
+inline constexpr TextStyle kInvertedStyle{BrushStyle::kSolid, kWhite, kBlack};
 
 // Black letters on light blue boxes: the messages over the play field.
-inline void UsePlayStyle(Canvas& canvas) {
-  canvas.brushStyle = BrushStyle::kSolid;
-  canvas.brushColor = kPlayBrush;
-  canvas.fontColor = kBlack;
-}
+inline constexpr TextStyle kPlayStyle{BrushStyle::kSolid, kPlayBrush, kBlack};
 
 // The same swapped: light blue on black, for the letter a pad is turning in the name entry.
-inline void UsePlayHighlightStyle(Canvas& canvas) {
-  canvas.brushStyle = BrushStyle::kSolid;
-  canvas.brushColor = kBlack;
-  canvas.fontColor = kPlayBrush;
-}
+inline constexpr TextStyle kPlayHighlightStyle{BrushStyle::kSolid, kBlack, kPlayBrush};
 
-// Black letters with no box: the score line. The brush colour stays as it was.
-inline void UseScoreStyle(Canvas& canvas) {
-  canvas.brushStyle = BrushStyle::kClear;
-  canvas.fontColor = kBlack;
-}
+// The name entry's cursor under the letter a pad is turning: its stroke lies below the letters'
+// bodies, so without a box it underlines the letter.
+inline constexpr TextStyle kPadLetterCursorStyle{BrushStyle::kClear, kBlack, kPlayBrush};
+
+// Black letters with no box: the score line. The brush colour is never drawn.
+inline constexpr TextStyle kScoreStyle{BrushStyle::kClear, kPlayBrush, kBlack};
 
 }  // namespace quillox

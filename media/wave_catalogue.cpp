@@ -28,7 +28,8 @@ constexpr std::array<WaveSetting, 6> kWaves = {{
 WaveCatalogue::WaveCatalogue(SoundDevice& device) : device_(device) {
   for (const WaveSetting& setting : kWaves) {
     const auto bytes = FindEmbeddedAsset(std::string("assets/sounds/") + setting.name + ".wav");
-    if (bytes.empty()) throw std::runtime_error(std::string("Wave '") + setting.name + "' chybí");
+    if (bytes.empty())
+      throw std::runtime_error(std::string("wave '") + setting.name + "' is missing");
     WaveItem item{setting.name, setting.looped, -1};
     if (device_.Available()) item.handle = device_.Load(bytes);
     items_.push_back(std::move(item));
@@ -39,7 +40,7 @@ WaveItem& WaveCatalogue::Find(std::string_view name) {
   for (WaveItem& item : items_) {
     if (EqualIgnoringAsciiCase(item.name, name)) return item;
   }
-  throw std::runtime_error("Wave '" + std::string(name) + "' nenalezen");
+  throw std::runtime_error("no wave named '" + std::string(name) + "'");
 }
 
 void WaveCatalogue::Play(WaveItem& item) {

@@ -26,7 +26,7 @@ class WaveCatalogue {
   explicit WaveCatalogue(SoundDevice& device);
 
   // The item called `name`, whatever the letter case. Throws std::runtime_error with
-  // "Wave '<name>' nenalezen" for a name the list does not hold.
+  // "no wave named '<name>'" for a name the list does not hold.
   WaveItem& Find(std::string_view name);
   void Play(WaveItem& item);
   void Stop(WaveItem& item);

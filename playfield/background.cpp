@@ -5,17 +5,19 @@
 
 namespace quillox {
 
-Background::Background(SpriteEngine& engine, World& world) : Sprite(engine, kRole), world_(world) {
-  BindImage(world.images.Find("pozadi"));
+Background::Background(SpriteEngine& engine, const ImageCatalogue& images, const ModeFlags& flags)
+    : Sprite(engine, kRole), flags_(flags) {
+  BindImage(images.Find("pozadi"));
+  SetZ(DrawingDepth(kRole));
 }
 
 void Background::Advance(int32_t elapsed) {
   Sprite::Advance(elapsed);
-  if (world_.flags.clearPlayfield) Kill();
+  if (flags_.clearPlayfield) Kill();
 }
 
 void AddBackground(World& world) {
-  world.sprites.Create<Background>(world);
+  world.sprites.Create<Background>(world.images, world.flags);
 }
 
 }  // namespace quillox

@@ -6,16 +6,18 @@
 namespace quillox {
 
 struct World;
+struct ModeFlags;
 
 class Background final : public Sprite {
  public:
   static constexpr SpriteRole kRole = SpriteRole::kBackground;
 
-  Background(SpriteEngine& engine, World& world);
+  // It reads only whether the play field is being cleared.
+  Background(SpriteEngine& engine, const ImageCatalogue& images, const ModeFlags& flags);
   void Advance(int32_t elapsed) override;
 
  private:
-  World& world_;
+  const ModeFlags& flags_;
 };
 
 // Makes the background at (0, 0), under everything else.

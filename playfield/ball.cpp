@@ -11,14 +11,13 @@ namespace quillox {
 namespace {
 
 constexpr std::string_view kNormalPicture = "micek";
-constexpr std::string_view kSuperBallPicture = "micek2";
 
 }  // namespace
 
 Ball::Ball(SpriteEngine& engine, World& world) : Sprite(engine, kRole), world_(world) {
   BindImage(world.images.Find(kNormalPicture));
   MoveTo(kScreenCentreX - HalfWidth(), kPaddleTop - Height());
-  SetZ(2);
+  SetZ(DrawingDepth(kRole));
 }
 
 void AddBall(World& world) {
@@ -35,13 +34,11 @@ void AddBall(World& world) {
 void Ball::Advance(int32_t elapsed) {
   Sprite::Advance(elapsed);
   if (world_.flags.clearPlayfield) Kill();
-  // Quirk: the picture follows the super ball, but the box keeps the size it was made with
+  // Quirk: the picture follows the bonus, but the box keeps the size it was made with
   // (docs/quirks.md).
-  if (SuperBallRuns(world_.counters)) {
-    image = &world_.images.Find(kSuperBallPicture);
-  } else if (image->name != kNormalPicture) {
-    image = &world_.images.Find(kNormalPicture);
-  }
+  const std::string_view bonusPicture = EffectsOf(world_.counters.bonus).ballPicture;
+  const std::string_view picture = bonusPicture.empty() ? kNormalPicture : bonusPicture;
+  if (image->name != picture) image = &world_.images.Find(picture);
   // Quirk: a pause stops the ball and the player only; the serve glide, the demo player and
   // the sliding bricks go on (docs/quirks.md).
   if (world_.flags.paused) return;
@@ -86,7 +83,7 @@ void Ball::Bounce() {
 }
 
 void Ball::Lose() {
-  EndBonus(world_);
+  EndBonus(world_.counters.bonus);
   Kill();
   GameCounters& c = world_.counters;
   --c.ballsInPlay;

@@ -17,7 +17,7 @@ Brick::Brick(SpriteEngine& engine, World& world, char kind, double cellX, double
     : Sprite(engine, kRole), world_(world) {
   BindImage(world.images.Find(std::string("kostka") + kind));
   MoveTo(cellX, cellY);
-  SetZ(1);
+  SetZ(DrawingDepth(kRole));
 }
 
 void Brick::Advance(int32_t elapsed) {
@@ -46,10 +46,10 @@ void Brick::OnCollide(Sprite& other) {
   if (ball == nullptr) return;
   // Quirk: every hit turns the ball vertically, whichever face it meets, and a hit does not move
   // the ball, so two bricks hit in one frame cancel each other's turn and three turn it once
-  // (docs/quirks.md). The super ball passes through.
-  if (!SuperBallRuns(world_.counters)) ball->directionY = -ball->directionY;
+  // (docs/quirks.md). A bonus may let the ball pass through.
+  if (!EffectsOf(world_.counters.bonus).ballPassesBricks) ball->directionY = -ball->directionY;
   Kill();
-  ScoreBrick(world_);
+  ScoreBrick(world_.counters, world_.random, world_.hidden);
   PlaySound(world_, Sound::kBrickBroken);
   if (--world_.counters.bricksLeft != 0) return;
   // Quirk: the last brick loads the next level right here, in the middle of the sprite pass; its

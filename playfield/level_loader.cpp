@@ -64,7 +64,7 @@ void LoadLevel(World& world, uint8_t start) {
   f.ballLaunched = false;
   c.bricksLeft = 0;
   ++c.levelNumber;
-  CountBonusLevel(world);
+  CountBonusLevel(c.bonus);
 
   bool levelFound = start < 2 || SkipToLevel(world, start);
   f.movingBricks = c.levelNumber == kSlidingLevel;

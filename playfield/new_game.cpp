@@ -4,6 +4,7 @@
 #include "core/sounds.h"
 #include "core/world.h"
 #include "playfield/background.h"
+#include "playfield/bonus.h"
 #include "playfield/level_loader.h"
 #include "playfield/paddle.h"
 #include "playfield/scoring.h"
@@ -66,9 +67,7 @@ void NewGame(World& world) {
   c.score = world.hidden.startScore;
   c.nextBonusScore = world.hidden.bonusCycle;
   c.nextLifeScore = kPointsPerSpareBall;
-  c.bonusKind = BonusKind::kNone;
-  f.bonusExpired = true;
-  f.bonusActive = false;
+  EndBonus(c.bonus);
   f.ballLaunched = false;
   f.servePending = true;
   // A ball removed by clearPlayfield never counted itself out.

@@ -12,14 +12,18 @@ namespace {
 
 constexpr double kGlidePerMs = 0.1;  // 100 pixels a second, whatever the game speed
 constexpr std::string_view kNormalPicture = "palka";
-constexpr std::string_view kWidePicture = "palka2";
+// The demo player's marks, from the paddle's left edge: the left one kDemoAimLeft pixels in, less
+// half the width, the right one kDemoAimRight pixels out, plus half the width. With the normal
+// paddle they lie 5 and 6 pixels left of its centre; with the wide one, far apart.
+constexpr double kDemoAimLeft = 25;
+constexpr double kDemoAimRight = 6;
 
 }  // namespace
 
 Paddle::Paddle(SpriteEngine& engine, World& world) : Sprite(engine, kRole), world_(world) {
   Bind(kNormalPicture);
   MoveTo(kPaddleStartCentre - HalfWidth(), kPaddleTop);
-  SetZ(1);
+  SetZ(DrawingDepth(kRole));
 }
 
 void AddPaddle(World& world) {
@@ -38,8 +42,10 @@ void Paddle::Advance(int32_t elapsed) {
   if (f.clearPlayfield) Kill();
 
   // Quirk: the paddle grows and shrinks on its right side: x stays where it is (docs/quirks.md).
-  if (f.bonusExpired) Bind(kNormalPicture);
-  if (WidePaddleRuns(world_.counters) && image->name != kWidePicture) Bind(kWidePicture);
+  const BonusState& bonus = world_.counters.bonus;
+  if (bonus.phase == BonusPhase::kEnded) Bind(kNormalPicture);
+  const std::string_view bonusPicture = EffectsOf(bonus).paddlePicture;
+  if (!bonusPicture.empty() && image->name != bonusPicture) Bind(bonusPicture);
 
   const double step = world_.counters.paddleSpeed / 1000.0 * elapsed;
   if (PlayerSteers(f)) PlayerControl(step);
@@ -70,11 +76,14 @@ void Paddle::PlayerControl(double step) {
   if (launch && !f.ballLaunched && !f.gameOver) f.ballLaunched = true;
 }
 
+// The demo player steps toward the ball's left edge (as the ball publishes it) while that lies
+// left of its left mark or right of its right mark. Both tests may hold at once; their steps then
+// cancel.
 void Paddle::DemoPlayer(double step) {
   world_.flags.ballLaunched = true;
   const double ballX = world_.counters.ballX;
-  if (X() + 25 - HalfWidth() > ballX) SetX(X() - step);
-  if (X() - 6 + HalfWidth() < ballX) SetX(X() + step);
+  if (X() + kDemoAimLeft - HalfWidth() > ballX) SetX(X() - step);
+  if (X() - kDemoAimRight + HalfWidth() < ballX) SetX(X() + step);
 }
 
 // Glides to the centre, landing on it exactly; the frame after landing ends the glide and serves

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playfield/scoring.h"
 
-#include "core/world.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "playfield/bonus.h"
 
 namespace quillox {
@@ -11,15 +12,13 @@ constexpr int32_t kBrickPoints = 5;
 
 }  // namespace
 
-void ScoreBrick(World& world) {
-  GameCounters& c = world.counters;
-  c.score += kBrickPoints;
-  if (DoubleScoreRuns(c)) c.score += kBrickPoints;
+void ScoreBrick(GameCounters& c, Random& random, const HiddenSettings& hidden) {
+  c.score += kBrickPoints * EffectsOf(c.bonus).pointsFactor;
   // The thresholds are as wide as the score: narrower ones would wrap below a high score and pay
   // out on every brick.
   if (c.nextBonusScore <= c.score) {
-    GrantBonus(world);
-    c.nextBonusScore = c.score + world.hidden.bonusCycle;
+    GrantBonus(c.bonus, random);
+    c.nextBonusScore = c.score + hidden.bonusCycle;
   }
   if (c.nextLifeScore <= c.score) {
     ++c.lives;

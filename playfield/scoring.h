@@ -8,10 +8,12 @@ namespace quillox {
 // A spare ball every 2000 points, counted from the score that earned the last one.
 inline constexpr int32_t kPointsPerSpareBall = 2000;
 
-struct World;
+struct GameCounters;
+struct HiddenSettings;
+class Random;
 
 // The points of a broken brick, then the bonus draw and the spare ball when their scores are
 // reached. Each next threshold counts from the score that passed the last one.
-void ScoreBrick(World& world);
+void ScoreBrick(GameCounters& counters, Random& random, const HiddenSettings& hidden);
 
 }  // namespace quillox

@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/help_backdrop.h"
 
-#include "core/world.h"
+#include "core/game_state.h"
 
 namespace quillox {
 
-HelpBackdrop::HelpBackdrop(SpriteEngine& engine, World& world)
-    : Sprite(engine, kRole), world_(world) {
-  BindImage(world.images.Find("kredity"));
-  SetZ(6);
+HelpBackdrop::HelpBackdrop(SpriteEngine& engine, const ImageCatalogue& images,
+                           const ModeFlags& flags)
+    : Sprite(engine, kRole), flags_(flags) {
+  BindImage(images.Find("kredity"));
+  SetZ(DrawingDepth(kRole));
 }
 
 void HelpBackdrop::Advance(int32_t elapsed) {
   Sprite::Advance(elapsed);
-  if (!world_.flags.helpShown) Kill();
+  if (!flags_.helpShown) Kill();
 }
 
 }  // namespace quillox

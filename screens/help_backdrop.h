@@ -5,17 +5,18 @@
 
 namespace quillox {
 
-struct World;
+struct ModeFlags;
 
 class HelpBackdrop final : public Sprite {
  public:
   static constexpr SpriteRole kRole = SpriteRole::kHelpBackdrop;
 
-  HelpBackdrop(SpriteEngine& engine, World& world);
+  // It reads only whether its screen is up.
+  HelpBackdrop(SpriteEngine& engine, const ImageCatalogue& images, const ModeFlags& flags);
   void Advance(int32_t elapsed) override;
 
  private:
-  World& world_;
+  const ModeFlags& flags_;
 };
 
 }  // namespace quillox

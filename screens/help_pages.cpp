@@ -18,24 +18,22 @@ constexpr int kFirstLineY = 42;
 constexpr int kLinePitch = 14;
 constexpr int kPageNumberX = 245;
 constexpr int kPageNumberY = 182;
-constexpr int kLastPage = 9;
+constexpr int kLastPage = kHelpPageCount;
 
 }  // namespace
 
-void DrawHelpPage(World& world, Canvas& canvas) {
-  UseScreenStyle(canvas);
-  const uint8_t page = world.shell.helpPage;
+void DrawHelpPage(const ShellState& shell, Canvas& canvas) {
+  const uint8_t page = shell.helpPage;
   if (page >= 1 && page <= kLastPage) {
     for (const HelpLine& line : HelpPageLines(page)) {
-      if (line.heading) UseInvertedStyle(canvas);
-      canvas.DrawText(kTextX, kFirstLineY + kLinePitch * line.slot, line.text);
-      if (line.heading) UseScreenStyle(canvas);
+      canvas.DrawText(kTextX, kFirstLineY + kLinePitch * line.slot, line.text,
+                      line.heading ? kInvertedStyle : kScreenStyle);
     }
   }
-  UseInvertedStyle(canvas);
-  canvas.DrawText(
-      kPageNumberX, kPageNumberY,
-      std::string(text::kHelpPage) + std::to_string(page) + std::string(text::kHelpPageOf));
+  canvas.DrawText(kPageNumberX, kPageNumberY,
+                  std::string(text::kHelpPage) + std::to_string(page) +
+                      std::string(text::kHelpPageOf) + std::to_string(kHelpPageCount),
+                  kInvertedStyle);
 }
 
 void HelpKeyUp(World& world, uint16_t key) {
@@ -46,7 +44,7 @@ void HelpKeyUp(World& world, uint16_t key) {
 }
 
 void LeaveHelp(World& world) {
-  world.flow.FadeTo(kBlack, 300);
+  world.flow.FadeTo(kBlack, kScreenFadeMs);
   world.flags.helpShown = false;
 }
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/help_text.h"
 
+#include <array>
+
 namespace quillox {
 namespace {
 
 constexpr bool kHeading = true;
 constexpr bool kPlain = false;
 
-const std::array<std::vector<HelpLine>, 9> kPages = {{
+const std::array<std::vector<HelpLine>, kHelpPageCount> kPages = {{
     // 1: what the game is
     {{0, kPlain, "QUILLOX je klasická arkádová hra"},
      {1, kPlain, "pro jednoho hráče. Pálkou odrá-"},

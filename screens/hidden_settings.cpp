@@ -77,20 +77,18 @@ void AddSecretChar(World& world, std::string_view letter) {
 
 void OpenHiddenSettings(World& world) {
   PlaySound(world, Sound::kHiddenSettingsOpened);
-  world.flow.FadeTo(kBlack, 300);
+  world.flow.FadeTo(kBlack, kScreenFadeMs);
   world.flags.helpShown = false;
   world.flags.secretSettingsShown = true;
   world.shell.menuCursor = 0;
 }
 
-void DrawHiddenSettings(World& world, Canvas& canvas) {
-  UseScreenStyle(canvas);
+void DrawHiddenSettings(const HiddenSettings& hidden, const ShellState& shell, Canvas& canvas) {
   for (int line = 0; line < kLines; ++line)
-    canvas.DrawCentred(LineY(line), Line(world.hidden, line));
-  canvas.DrawCentred(kPressEscY, text::kPressEsc);
-  UseInvertedStyle(canvas);
-  const uint8_t cursor = world.shell.menuCursor;
-  if (cursor < kLines) canvas.DrawCentred(LineY(cursor), Line(world.hidden, cursor));
+    canvas.DrawCentred(LineY(line), Line(hidden, line), kScreenStyle);
+  canvas.DrawCentred(kPressEscY, text::kPressEsc, kScreenStyle);
+  const uint8_t cursor = shell.menuCursor;
+  if (cursor < kLines) canvas.DrawCentred(LineY(cursor), Line(hidden, cursor), kInvertedStyle);
 }
 
 void HiddenSettingsKeyDown(World& world, uint16_t key) {
@@ -110,7 +108,7 @@ void HiddenSettingsKeyDown(World& world, uint16_t key) {
 }
 
 void LeaveHiddenSettings(World& world) {
-  world.flow.FadeTo(kBlack, 300);
+  world.flow.FadeTo(kBlack, kScreenFadeMs);
   world.flags.secretSettingsShown = false;
   world.shell.menuCursor = 0;
 }

@@ -8,15 +8,17 @@
 namespace quillox {
 
 struct World;
+struct HiddenSettings;
+struct ShellState;
 class Canvas;
 
 inline constexpr std::string_view kUnlockWord = "TOVRISKU";
 
 // A letter typed while the logo is up; the whole word unlocks the screen.
 void AddSecretChar(World& world, std::string_view letter);
-// X on help page 9, once unlocked.
+// X on the last help page, once unlocked.
 void OpenHiddenSettings(World& world);
-void DrawHiddenSettings(World& world, Canvas& canvas);
+void DrawHiddenSettings(const HiddenSettings& hidden, const ShellState& shell, Canvas& canvas);
 void HiddenSettingsKeyDown(World& world, uint16_t key);
 // Esc: back to the menu on "NOVÁ HRA".
 void LeaveHiddenSettings(World& world);

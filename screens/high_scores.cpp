@@ -41,9 +41,9 @@ char TurnedLetter(char letter, int step) {
 
 }  // namespace
 
-void EditPlayerName(World& world, std::string_view text) {
-  if (!world.flags.nameEntry) return;
-  std::string& name = world.settings.playerName;
+void EditPlayerName(const ModeFlags& flags, Settings& settings, std::string_view text) {
+  if (!flags.nameEntry) return;
+  std::string& name = settings.playerName;
   if (text == "!") {
     while (!name.empty() && IsContinuationByte(name.back()))
       name.pop_back();
@@ -58,10 +58,11 @@ void NameEntryKeyDown(World& world, uint16_t key) {
   if (key == kKeyBackspace || key == kKeySpace || IsDigitKey(key) || IsLetterKey(key)) {
     world.shell.nameLetter = ' ';
   }
-  if (key == kKeyBackspace) EditPlayerName(world, "!");
-  if (key == kKeySpace) EditPlayerName(world, " ");
+  if (key == kKeyBackspace) EditPlayerName(world.flags, world.settings, "!");
+  if (key == kKeySpace) EditPlayerName(world.flags, world.settings, " ");
   // Letters come from the key codes: always capitals, never with diacritics.
-  if (IsDigitKey(key) || IsLetterKey(key)) EditPlayerName(world, std::string(1, char(key)));
+  if (IsDigitKey(key) || IsLetterKey(key))
+    EditPlayerName(world.flags, world.settings, std::string(1, char(key)));
 }
 
 void FinishNameEntry(World& world) {
@@ -86,12 +87,12 @@ void NameEntryPadKeyDown(World& world, uint16_t key) {
       break;
     case kKeyPadRight:
     case kKeyPadA:
-      EditPlayerName(world, std::string(1, letter));
+      EditPlayerName(world.flags, world.settings, std::string(1, letter));
       letter = ' ';
       break;
     case kKeyPadLeft:
     case kKeyPadB:
-      EditPlayerName(world, "!");
+      EditPlayerName(world.flags, world.settings, "!");
       letter = ' ';
       break;
     default:
@@ -103,15 +104,14 @@ void NameEntryPadKeyUp(World& world, uint16_t key) {
   if (key == kKeyPadStart) FinishNameEntry(world);
 }
 
-void DrawNamePrompt(World& world, Canvas& canvas) {
-  UsePlayStyle(canvas);
-  canvas.DrawCentred(kListTop, text::kNamePrompt);
-  const std::string& name = world.settings.playerName;
+void DrawNamePrompt(const Settings& settings, const ShellState& shell, Canvas& canvas) {
+  canvas.DrawCentred(kListTop, text::kNamePrompt, kPlayStyle);
+  const std::string& name = settings.playerName;
   const std::string line = name + std::string(text::kNameCursor);
   const int y = kListTop + kRowPitch;
-  const char letter = world.shell.nameLetter;
+  const char letter = shell.nameLetter;
   if (letter == ' ') {
-    canvas.DrawCentred(y, line);
+    canvas.DrawCentred(y, line, kPlayStyle);
     return;
   }
   // A letter the pad is turning is not in the name until it is added: it stands in the cursor's
@@ -119,27 +119,21 @@ void DrawNamePrompt(World& world, Canvas& canvas) {
   // exactly what the end of the entry stores. The line stays where the cursor put it while the
   // letter turns.
   const int x = canvas.CenterX(line);
-  if (!name.empty()) canvas.DrawText(x, y, name);
+  if (!name.empty()) canvas.DrawText(x, y, name, kPlayStyle);
   const int letterX = x + kGlyphWidth * static_cast<int>(DecodeUtf8(name).size());
-  UsePlayHighlightStyle(canvas);
-  canvas.DrawText(letterX, y, std::string(1, letter));
-  // The cursor's stroke lies below the letters' bodies: without a box it underlines the letter.
-  canvas.brushStyle = BrushStyle::kClear;
-  canvas.DrawText(letterX, y, text::kNameCursor);
+  canvas.DrawText(letterX, y, std::string(1, letter), kPlayHighlightStyle);
+  canvas.DrawText(letterX, y, text::kNameCursor, kPadLetterCursorStyle);
 }
 
-void DrawHighScoreTable(World& world, Canvas& canvas) {
-  const Settings& s = world.settings;
-  UseInvertedStyle(canvas);
-  canvas.DrawCentred(kHeadingY, text::kHighScoresTitle);
-  UseScreenStyle(canvas);
+void DrawHighScoreTable(const Settings& s, Canvas& canvas) {
+  canvas.DrawCentred(kHeadingY, text::kHighScoresTitle, kInvertedStyle);
   for (int row = 0; row < 5; ++row) {
     const int y = kListTop + kRowPitch * row;
     const std::string place = std::to_string(row + 1) + ". " + s.highScoreNames[row];
-    canvas.DrawText(kNameColumnX, y, FirstLetters(place, kRowLetters));
-    canvas.DrawText(kPointsColumnX, y, std::to_string(s.highScorePoints[row]));
+    canvas.DrawText(kNameColumnX, y, FirstLetters(place, kRowLetters), kScreenStyle);
+    canvas.DrawText(kPointsColumnX, y, std::to_string(s.highScorePoints[row]), kScreenStyle);
   }
-  canvas.DrawCentred(kPressEscY, text::kPressEsc);
+  canvas.DrawCentred(kPressEscY, text::kPressEsc, kScreenStyle);
 }
 
 }  // namespace quillox

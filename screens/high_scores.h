@@ -14,7 +14,7 @@ class Canvas;
 
 // One key of the name entry: "!" deletes the last letter, anything else is appended while the
 // name is shorter than 14 letters. Nothing outside a name entry.
-void EditPlayerName(World& world, std::string_view text);
+void EditPlayerName(const ModeFlags& flags, Settings& settings, std::string_view text);
 
 // Backspace, Space, digits and letters during a name entry.
 void NameEntryKeyDown(World& world, uint16_t key);
@@ -28,7 +28,7 @@ void NameEntryPadKeyDown(World& world, uint16_t key);
 // The release of Start finishes the entry as Enter's does.
 void NameEntryPadKeyUp(World& world, uint16_t key);
 
-void DrawNamePrompt(World& world, Canvas& canvas);
-void DrawHighScoreTable(World& world, Canvas& canvas);
+void DrawNamePrompt(const Settings& settings, const ShellState& shell, Canvas& canvas);
+void DrawHighScoreTable(const Settings& settings, Canvas& canvas);
 
 }  // namespace quillox

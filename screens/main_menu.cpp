@@ -19,22 +19,18 @@ int LineY(int line) {
 }
 
 void StartPlay(World& world, bool demo) {
-  world.flow.FadeTo(kBlack, 300);
+  world.flow.FadeTo(kBlack, kScreenFadeMs);
   world.flags.demoMode = demo;
   world.flow.NewGame();
 }
 
 }  // namespace
 
-void DrawMainMenu(World& world, Canvas& canvas) {
-  UseScreenStyle(canvas);
+void DrawMainMenu(const ShellState& shell, Canvas& canvas) {
   for (int line = 0; line < kLines; ++line)
-    canvas.DrawCentred(LineY(line), text::kMenuLines[line]);
-  const uint8_t cursor = world.shell.menuCursor;
-  if (cursor < kLines) {
-    UseInvertedStyle(canvas);
-    canvas.DrawCentred(LineY(cursor), text::kMenuLines[cursor]);
-  }
+    canvas.DrawCentred(LineY(line), text::kMenuLines[line], kScreenStyle);
+  const uint8_t cursor = shell.menuCursor;
+  if (cursor < kLines) canvas.DrawCentred(LineY(cursor), text::kMenuLines[cursor], kInvertedStyle);
 }
 
 bool MainMenuKeyDown(World& world, uint16_t key) {
@@ -53,15 +49,15 @@ bool MainMenuKeyDown(World& world, uint16_t key) {
       world.flags.highScoresShown = true;
       return false;
     case kHelp:
-      world.flow.FadeTo(kBlack, 300);
+      world.flow.FadeTo(kBlack, kScreenFadeMs);
       world.flow.ShowHelp();
       return true;
     case kDemo:
       StartPlay(world, /*demo=*/true);
       return false;
     case kQuit:
-      world.flow.FadeTo(kBlack, 1100);
-      world.clock.Sleep(200);
+      world.flow.FadeTo(kBlack, kQuitFadeMs);
+      world.clock.Sleep(kQuitRestMs);
       world.flow.Quit();
       return true;
     default:

@@ -6,9 +6,10 @@
 namespace quillox {
 
 struct World;
+struct ShellState;
 class Canvas;
 
-void DrawMainMenu(World& world, Canvas& canvas);
+void DrawMainMenu(const ShellState& shell, Canvas& canvas);
 // A key-down on the menu. Returns true when the key event must go no further: the line chosen
 // opened a screen that must not act on the same Enter, or the program closed.
 bool MainMenuKeyDown(World& world, uint16_t key);

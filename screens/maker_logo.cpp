@@ -15,7 +15,7 @@ constexpr uint8_t kLogoSteps = 50;
 
 MakerLogo::MakerLogo(SpriteEngine& engine, World& world) : Sprite(engine, kRole), world_(world) {
   BindImage(world.images.Find("vxlogo"));
-  SetZ(6);
+  SetZ(DrawingDepth(kRole));
 }
 
 void MakerLogo::Advance(int32_t elapsed) {
@@ -33,9 +33,9 @@ void MakerLogo::Advance(int32_t elapsed) {
   // Quirk: its natural end leaves logoShown set, so letters typed on the menu still count until
   // an Esc, Enter or Space is released (docs/quirks.md).
   Kill();
-  world_.flow.FadeTo(kWhite, 1200);
-  world_.flow.FadeTo(kBlack, 1200);
-  world_.clock.Sleep(1000);
+  world_.flow.FadeTo(kWhite, kLogoFadeMs);
+  world_.flow.FadeTo(kBlack, kLogoFadeMs);
+  world_.clock.Sleep(kLogoRestMs);
   world_.flow.ShowMenu();
 }
 

@@ -6,17 +6,18 @@
 
 namespace quillox {
 
-struct World;
+struct ModeFlags;
 
 class MenuPicture final : public Sprite {
  public:
   static constexpr SpriteRole kRole = SpriteRole::kMenuPicture;
 
-  MenuPicture(SpriteEngine& engine, World& world);
+  // It reads only whether its screen is up.
+  MenuPicture(SpriteEngine& engine, const ImageCatalogue& images, const ModeFlags& flags);
   void Advance(int32_t elapsed) override;
 
  private:
-  World& world_;
+  const ModeFlags& flags_;
 };
 
 }  // namespace quillox

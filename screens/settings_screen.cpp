@@ -49,28 +49,16 @@ Value NextValue(Value value) {
   return static_cast<Value>(byte == 2 ? 0 : static_cast<uint8_t>(byte + 1));
 }
 
-void ToggleSounds(World& world) {
-  Settings& s = world.settings;
-  if (s.soundOn) {
-    s.soundOn = false;
-    StopMusic(world);
-  } else {
-    s.soundOn = true;
-    PlaySound(world, Sound::kMusic);  // from its beginning, whatever was asked before
-    world.flags.musicPlaying = true;
-  }
-}
-
 }  // namespace
 
-void DrawSettingsScreen(World& world, Canvas& canvas) {
-  UseScreenStyle(canvas);
+void DrawSettingsScreen(const Settings& settings, const ShellState& shell, Canvas& canvas) {
   for (int line = 0; line < kLineCount; ++line)
-    canvas.DrawCentred(LineY(line), Line(world.settings, line));
-  canvas.DrawCentred(kPressEscY, text::kPressEsc);
-  UseInvertedStyle(canvas);
-  const uint8_t cursor = world.shell.menuCursor;
-  if (cursor < kLineCount) canvas.DrawCentred(LineY(cursor), Line(world.settings, cursor));
+    canvas.DrawCentred(LineY(line), Line(settings, line), kScreenStyle);
+  canvas.DrawCentred(kPressEscY, text::kPressEsc, kScreenStyle);
+  const uint8_t cursor = shell.menuCursor;
+  if (cursor < kLineCount) {
+    canvas.DrawCentred(LineY(cursor), Line(settings, cursor), kInvertedStyle);
+  }
 }
 
 void SettingsKeyDown(World& world, uint16_t key) {

@@ -6,9 +6,11 @@
 namespace quillox {
 
 struct World;
+struct Settings;
+struct ShellState;
 class Canvas;
 
-void DrawSettingsScreen(World& world, Canvas& canvas);
+void DrawSettingsScreen(const Settings& settings, const ShellState& shell, Canvas& canvas);
 void SettingsKeyDown(World& world, uint16_t key);
 // Esc: back to the menu on "NASTAVENÍ", with everything stored, changed or not.
 void LeaveSettings(World& world);

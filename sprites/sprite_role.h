@@ -17,4 +17,25 @@ enum class SpriteRole : uint8_t {
   kMakerLogo,     // the maker's logo at start-up
 };
 
+// The drawing depth (Z) each role's sprites take when made: higher is drawn over lower. The
+// shell's full pictures lie over the whole play field, so the menu, the help pages and the logo
+// hide a game left behind them until it clears itself.
+constexpr int32_t DrawingDepth(SpriteRole role) {
+  switch (role) {
+    case SpriteRole::kBackground:
+      return 0;
+    case SpriteRole::kPaddle:
+    case SpriteRole::kBrick:
+      return 1;
+    case SpriteRole::kBall:
+      return 2;  // over the paddle it rides on and the bricks it passes through
+    case SpriteRole::kMenuPicture:
+      return 5;
+    case SpriteRole::kHelpBackdrop:
+    case SpriteRole::kMakerLogo:
+      return 6;
+  }
+  return 0;
+}
+
 }  // namespace quillox

@@ -309,9 +309,9 @@ class CanvasCells : public testing::Test {
     }
     return box;
   }
-  // Notes the text on the canvas, in its style now, and draws the note as a frame does.
+  // Notes the text on the canvas in `style` and draws the note as a frame does.
   void Draw(int x, int y, std::string_view text) {
-    canvas.DrawText(x, y, text);
+    canvas.DrawText(x, y, text, style);
     const DrawnText& note = canvas.Drawn().back();
     DrawTextCells(surface, note, NearestIndex(palette, note.fontColor),
                   NearestIndex(palette, note.brushColor));
@@ -320,6 +320,7 @@ class CanvasCells : public testing::Test {
   ColorTable palette{};
   ScreenPixels surface{};
   Canvas canvas;
+  TextStyle style{BrushStyle::kSolid, {255, 255, 255}, {0, 0, 0}};
 };
 
 TEST_F(CanvasCells, ASolidBoxIsTheCellsAndABlankColumnBeforeThem) {
@@ -327,9 +328,7 @@ TEST_F(CanvasCells, ASolidBoxIsTheCellsAndABlankColumnBeforeThem) {
   // stem ("N", "K", "L") stands apart from whatever is beside the box.
   for (const char* text : {"DEMO", "NOVÁ", "ŠÍŘ", "gypq", "...."}) {
     surface.fill(kBackground);
-    canvas.brushStyle = BrushStyle::kSolid;
-    canvas.brushColor = {255, 255, 255};
-    canvas.fontColor = {0, 0, 0};
+    style = {BrushStyle::kSolid, {255, 255, 255}, {0, 0, 0}};
     Draw(100, 50, text);
     const int letters = static_cast<int>(DecodeUtf8(text).size());
     EXPECT_EQ(Changed(), (std::array<int, 4>{99, 50, 100 + 6 * letters, 63})) << text;
@@ -344,8 +343,7 @@ TEST_F(CanvasCells, ASolidBoxIsTheCellsAndABlankColumnBeforeThem) {
 
 TEST_F(CanvasCells, TheBaselineIsTheSameForEveryText) {
   // "E" and "É" stand on the same row; the accent goes above, inside the cell.
-  canvas.brushStyle = BrushStyle::kClear;
-  canvas.fontColor = {0, 0, 0};
+  style = {BrushStyle::kClear, {255, 255, 255}, {0, 0, 0}};
   Draw(10, 20, "E");
   const auto plain = Changed();
   surface.fill(kBackground);
@@ -357,9 +355,7 @@ TEST_F(CanvasCells, TheBaselineIsTheSameForEveryText) {
 }
 
 TEST_F(CanvasCells, AClearBrushDrawsTheLettersOnly) {
-  canvas.brushStyle = BrushStyle::kClear;
-  canvas.brushColor = {255, 255, 255};
-  canvas.fontColor = {0, 0, 0};
+  style = {BrushStyle::kClear, {255, 255, 255}, {0, 0, 0}};
   Draw(1, 0, "I");
   const Glyph& glyph = CanvasFont::BuiltIn().Find('I');
   for (int y = 0; y < kGlyphHeight; ++y) {

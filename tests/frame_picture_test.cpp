@@ -30,6 +30,10 @@ ColorTable Greys() {
 constexpr uint8_t kScribble =
     99;  // what the test writes over the picture behind the painter's back
 
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr TextStyle kBoxed{BrushStyle::kSolid, kWhite, kBlack};
+
 struct Frame {
   std::vector<PlacedImage> images;
   Canvas canvas;
@@ -58,20 +62,19 @@ TEST(FramePainter, DrawsAgainOnlyWhenSomethingOfThePictureChanged) {
       {"a text's letters",
        [](Frame& f, FramePainter&) {
          f.canvas.BeginFrame();
-         f.canvas.DrawText(10, 10, "SKÓRE: 1");
+         f.canvas.DrawText(10, 10, "SKÓRE: 1", kBoxed);
        },
        true},
       {"a text's place",
        [](Frame& f, FramePainter&) {
          f.canvas.BeginFrame();
-         f.canvas.DrawText(11, 10, "SKÓRE: 0");
+         f.canvas.DrawText(11, 10, "SKÓRE: 0", kBoxed);
        },
        true},
       {"a text's brush",
        [](Frame& f, FramePainter&) {
          f.canvas.BeginFrame();
-         f.canvas.brushStyle = BrushStyle::kClear;
-         f.canvas.DrawText(10, 10, "SKÓRE: 0");
+         f.canvas.DrawText(10, 10, "SKÓRE: 0", {BrushStyle::kClear, kWhite, kBlack});
        },
        true},
       {"the palette", [](Frame& f, FramePainter&) { f.palette[200].red = 0; }, true},
@@ -82,7 +85,7 @@ TEST(FramePainter, DrawsAgainOnlyWhenSomethingOfThePictureChanged) {
     FramePainter painter(surface);
     Frame frame;
     frame.images = {{&brick, 100, 50}, {&other, 110, 55}};
-    frame.canvas.DrawText(10, 10, "SKÓRE: 0");
+    frame.canvas.DrawText(10, 10, "SKÓRE: 0", kBoxed);
     painter.Paint(frame.images, frame.canvas.Drawn(), frame.palette);
     surface.fill(kScribble);
     c.apply(frame, painter);
@@ -122,9 +125,7 @@ TEST(FramePainter, TextColoursAreTheNearestEntriesOfThePaletteOnScreen) {
   ScreenPixels surface{};
   FramePainter painter(surface);
   Canvas canvas;
-  canvas.brushColor = {200, 200, 200};
-  canvas.fontColor = {30, 30, 30};
-  canvas.DrawText(10, 10, "I");
+  canvas.DrawText(10, 10, "I", {BrushStyle::kSolid, {200, 200, 200}, {30, 30, 30}});
   ColorTable palette = Greys();
   painter.Paint({}, canvas.Drawn(), palette);
   EXPECT_EQ(surface[10 * kScreenWidth + 9], 200);  // the box's column before the letter

@@ -123,7 +123,7 @@ TEST(HighScoreTable, ANameStopsBeforeItsPoints) {
   s.highScoreNames = names;
   s.highScorePoints = {99999, 5000, 400, 30, 2};
   Canvas canvas;
-  DrawHighScoreTable(game.world(), canvas);
+  DrawHighScoreTable(game.world().settings, canvas);
   EXPECT_EQ(s.highScoreNames, names);
   for (int row = 0; row < 5; ++row) {
     const std::string place = std::to_string(row + 1) + ". " + names[row];

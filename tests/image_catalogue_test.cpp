@@ -73,7 +73,7 @@ TEST(ImageCatalogue, FindImageIgnoresLetterCaseAndNamesAMissingPicture) {
     images.Find("kostka0");
     FAIL() << "no error for a missing picture";
   } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), "Obrázek 'kostka0' nenalezen");
+    EXPECT_STREQ(error.what(), "no picture named 'kostka0'");
   }
 }
 

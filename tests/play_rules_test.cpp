@@ -143,7 +143,7 @@ TEST(Play, OneBrickTurnsTheBallAndTheSuperBallPassesThrough) {
   EXPECT_EQ(g.ball->directionY, 1);
   EXPECT_EQ(g.ball->directionX, 1) << "a brick never turns the ball sideways";
 
-  g.world().counters.bonusKind = BonusKind::kSuperBall;
+  StartBonus(g.world().counters.bonus, BonusKind::kSuperBall);
   g.Place(102, 62, 1, -1);
   g.fixture.Frames(1);
   EXPECT_EQ(BrickAt(g.world(), 100, 48), nullptr);
@@ -231,7 +231,7 @@ TEST(Play, TheLastBrickLoadsTheNextLevelInTheMiddleOfThePass) {
 TEST(Play, ThresholdsCountFromTheScoreThatPassedThem) {
   ServedGame g;
   g.world().counters.score = 1000;
-  g.world().counters.bonusKind = BonusKind::kDoubleScore;
+  StartBonus(g.world().counters.bonus, BonusKind::kDoubleScore);
   g.Place(22, 62, 1, -1);
   g.fixture.Frames(1);
   EXPECT_EQ(g.world().counters.score, 1010);
@@ -256,37 +256,35 @@ TEST(Play, HighScoresDoNotWrapTheThresholds) {
 
 // Grants a bonus through the real draw, trying seeds until one grants something.
 void Grant(World& world) {
-  for (uint32_t seed = 1; !world.flags.bonusActive; ++seed) {
+  for (uint32_t seed = 1; !world.counters.bonus.Running(); ++seed) {
     world.random.Seed(seed);
-    GrantBonus(world);
+    GrantBonus(world.counters.bonus, world.random);
   }
 }
 
 TEST(Play, ABonusEndsAtTheThirdLevelLoad) {
   ServedGame g;
   Grant(g.world());
-  EXPECT_EQ(g.world().counters.bonusLevelCount, 0);
+  const BonusState& bonus = g.world().counters.bonus;
+  EXPECT_EQ(bonus.levelCount, 0);
   LoadLevel(g.world(), 0);
   LoadLevel(g.world(), 0);
-  EXPECT_TRUE(g.world().flags.bonusActive);
+  EXPECT_EQ(bonus.phase, BonusPhase::kRunning);
   LoadLevel(g.world(), 0);
-  EXPECT_FALSE(g.world().flags.bonusActive);
-  EXPECT_TRUE(g.world().flags.bonusExpired);
-  EXPECT_EQ(g.world().counters.bonusKind, BonusKind::kNone);
+  EXPECT_EQ(bonus.phase, BonusPhase::kEnded);
+  EXPECT_EQ(bonus.kind, BonusKind::kNone);
   EXPECT_EQ(g.world().counters.levelNumber, 4);
 }
 
 TEST(Play, ALostBallEndsTheBonusAndThePaddleShrinksBack) {
   ServedGame g;
-  g.world().counters.bonusKind = BonusKind::kWidePaddle;
-  g.world().flags.bonusActive = true;
-  g.world().flags.bonusExpired = false;
+  StartBonus(g.world().counters.bonus, BonusKind::kWidePaddle);
   g.fixture.Frames(16);
   EXPECT_EQ(g.paddle->Width(), 90);
   g.Place(30, 168, 1, 1);
   g.fixture.Frames(20);
-  EXPECT_FALSE(g.world().flags.bonusActive);
-  EXPECT_EQ(g.world().counters.bonusKind, BonusKind::kNone);
+  EXPECT_EQ(g.world().counters.bonus.phase, BonusPhase::kEnded);
+  EXPECT_EQ(g.world().counters.bonus.kind, BonusKind::kNone);
   g.fixture.Frames(16);
   EXPECT_EQ(g.paddle->Width(), 30);
   EXPECT_EQ(g.paddle->image->name, "palka");
@@ -295,14 +293,15 @@ TEST(Play, ALostBallEndsTheBonusAndThePaddleShrinksBack) {
 TEST(Play, ADrawWhileABonusRunsGrantsNothing) {
   ServedGame g;
   Grant(g.world());
-  const BonusKind kind = g.world().counters.bonusKind;
-  g.world().counters.bonusLevelCount = 2;
+  BonusState& bonus = g.world().counters.bonus;
+  const BonusKind kind = bonus.kind;
+  bonus.levelCount = 2;
   for (uint32_t seed = 1; seed < 50; ++seed) {
     g.world().random.Seed(seed);
-    GrantBonus(g.world());
+    GrantBonus(bonus, g.world().random);
   }
-  EXPECT_EQ(g.world().counters.bonusKind, kind);
-  EXPECT_EQ(g.world().counters.bonusLevelCount, 2);
+  EXPECT_EQ(bonus.kind, kind);
+  EXPECT_EQ(bonus.levelCount, 2);
 }
 
 }  // namespace

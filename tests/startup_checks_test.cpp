@@ -8,14 +8,6 @@
 namespace quillox {
 namespace {
 
-TEST(FontCheck, FindsCourierInAnyLetterCaseOrItsMetricStandIns) {
-  EXPECT_TRUE(HasCourierFamily({"DejaVu Sans", "COURIER"}));
-  EXPECT_TRUE(HasCourierFamily({"Nimbus Mono PS"}));
-  EXPECT_TRUE(HasCourierFamily({"liberation mono"}));
-  EXPECT_FALSE(HasCourierFamily({"DejaVu Sans Mono", "Courier10 Pitch", "Nimbus Sans"}));
-  EXPECT_FALSE(HasCourierFamily({}));
-}
-
 TEST(ResolutionCheck, PassesOnly96To100) {
   for (int dpi : {96, 97, 98, 99, 100})
     EXPECT_FALSE(ResolutionError(dpi)) << dpi;
@@ -27,19 +19,22 @@ TEST(ResolutionCheck, PassesOnly96To100) {
             "Chyba: Program je optimalizován na 96 dpi. Nyní máte nastaveno -3 dpi.");
 }
 
-TEST(StartUp, RefusesAResolutionOutside96To100WithTheErrorBox) {
+TEST(StartUp, RefusesAMachineWithoutTheFontOrOutside96To100WithTheErrorBox) {
   struct Case {
+    bool courier;
     int dpi;
     const char* errorBox;  // none: the game starts
   };
   for (const Case& c : {
-           Case{95, "Chyba: Program je optimalizován na 96 dpi. Nyní máte nastaveno 95 dpi."},
-           Case{96, nullptr},
-           Case{100, nullptr},
-           Case{101, "Chyba: Program je optimalizován na 96 dpi. Nyní máte nastaveno 101 dpi."},
+           Case{true, 95, "Chyba: Program je optimalizován na 96 dpi. Nyní máte nastaveno 95 dpi."},
+           Case{true, 96, nullptr}, Case{true, 100, nullptr},
+           Case{true, 101,
+                "Chyba: Program je optimalizován na 96 dpi. Nyní máte nastaveno 101 dpi."},
+           Case{false, 96, "Chyba: Nelze načíst fonty!"},
+           Case{false, 101, "Chyba: Nelze načíst fonty!"},  // the font is checked first
        }) {
-    SCOPED_TRACE(c.dpi);
-    test::GameFixture machine({.arguments = {}, .dpi = c.dpi});
+    SCOPED_TRACE(testing::Message() << "courier " << c.courier << ", " << c.dpi << " dpi");
+    test::GameFixture machine({.arguments = {}, .dpi = c.dpi, .courierInstalled = c.courier});
     Game& game = machine.game();
     EXPECT_EQ(game.Ended(), c.errorBox != nullptr);
     EXPECT_EQ(game.ErrorBoxText(),

@@ -33,7 +33,7 @@ TEST(WaveCatalogue, FindsWavesWhateverTheCaseAndNamesAMissingOne) {
     waves.Find("bum4");
     FAIL() << "no error for a missing wave";
   } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(), "Wave 'bum4' nenalezen");
+    EXPECT_STREQ(error.what(), "no wave named 'bum4'");
   }
 }
 

@@ -4,7 +4,7 @@
 // headless simulator each fill this in with their own stand-ins.
 #include "platform/api/clock.h"
 #include "platform/api/desktop.h"
-#include "platform/api/font_list.h"
+#include "platform/api/fonts.h"
 #include "platform/api/input_device.h"
 #include "platform/api/screen_device.h"
 #include "platform/api/settings_storage.h"
@@ -15,7 +15,7 @@ namespace quillox {
 struct Platform {
   Clock& clock;
   ScreenDevice& screen;
-  FontList& fonts;
+  Fonts& fonts;
   SoundDevice& sound;
   InputDevice& input;
   Desktop& desktop;

@@ -169,8 +169,8 @@ std::unique_ptr<SettingsStorage> OpenPlayerSettings() {
   if (const auto folder = DefaultConfigFolder()) {
     return std::make_unique<FileSettingsStorage>(*folder);
   }
-  std::cerr << "Quillox: XDG_CONFIG_HOME ani HOME neudávají absolutní složku; hra poběží s "
-               "výchozím nastavením a nic neuloží\n";
+  std::cerr << "Quillox: neither XDG_CONFIG_HOME nor HOME names an absolute folder; playing with "
+               "the default settings and saving nothing\n";
   return std::make_unique<NoSettingsStorage>();
 }
 

@@ -61,7 +61,7 @@ class HeadlessMachine {
 
  private:
   MachineSetup setup_;
-  BuiltInFontList fonts_;
+  BuiltInFonts fonts_;
   SilentSoundDevice sound_;
   Platform platform_;
   std::unique_ptr<Game> game_;

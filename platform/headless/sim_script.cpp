@@ -43,7 +43,7 @@ struct CommandShape {
 constexpr CommandShape kCommands[] = {
     {"arg", 1, kAnyNumber, true, "arg TEXT...", "the program's command-line arguments"},
     {"dpi", 1, 0, true, "dpi N", "the desktop's logical resolution (default 96)"},
-    {"nofont", 0, 0, true, "nofont", "no \"courier\" font family installed"},
+    {"nofont", 0, 0, true, "nofont", "no \"courier\" font installed"},
     {"nosound", 0, 0, true, "nosound", "no sound device"},
     {"nojoystick", 0, 0, true, "nojoystick", "no joystick (default: one, centred)"},
     {"start", 0, 0, true, "start", "the program starts: the game's start-up and the logo"},
@@ -192,7 +192,7 @@ class Condition {
   bool Holds(const World& world) const {
     if (isFlag_) {
       std::optional<bool> flag;
-      VisitFlags(world.flags, [&](const char* name, bool value) {
+      VisitFlags(world.flags, world.counters.bonus, [&](const char* name, bool value) {
         if (name_ == name) flag = value;
       });
       if (!flag) throw BadScript{"unknown flag: " + name_};

@@ -166,7 +166,9 @@ std::string DumpState(HeadlessMachine& machine) {
   } else {
     json.Null();
   }
-  WriteGroup(json, "flags", game.world.flags, [](const auto& g, auto v) { VisitFlags(g, v); });
+  const BonusState& bonus = game.world.counters.bonus;
+  WriteGroup(json, "flags", game.world.flags,
+             [&bonus](const auto& g, auto v) { VisitFlags(g, bonus, v); });
   WriteGroup(json, "game", game.world.counters, [](const auto& g, auto v) { VisitGame(g, v); });
   WriteGroup(json, "settings", game.world.settings,
              [](const auto& g, auto v) { VisitSettings(g, v); });

@@ -7,9 +7,9 @@
 
 namespace quillox {
 
-// Calls visit(name, value) for each flag.
+// Calls visit(name, value) for each flag. The bonus's two flags are read from its phase.
 template <class Visit>
-void VisitFlags(const ModeFlags& f, Visit&& visit) {
+void VisitFlags(const ModeFlags& f, const BonusState& bonus, Visit&& visit) {
   visit("LogoShown", f.logoShown);
   visit("MenuActive", f.menuActive);
   visit("SettingsShown", f.settingsShown);
@@ -26,8 +26,8 @@ void VisitFlags(const ModeFlags& f, Visit&& visit) {
   visit("NameEntry", f.nameEntry);
   visit("ClearPlayfield", f.clearPlayfield);
   visit("MusicPlaying", f.musicPlaying);
-  visit("BonusActive", f.bonusActive);
-  visit("BonusExpired", f.bonusExpired);
+  visit("BonusActive", bonus.phase == BonusPhase::kRunning);
+  visit("BonusExpired", bonus.phase == BonusPhase::kEnded);
   visit("MovingBricks", f.movingBricks);
 }
 
@@ -39,8 +39,8 @@ void VisitGame(const GameCounters& g, Visit&& visit) {
   visit("LevelLine", g.levelLine);
   visit("BricksLeft", g.bricksLeft);
   visit("BallsInPlay", g.ballsInPlay);
-  visit("BonusKind", g.bonusKind);
-  visit("BonusLevelCount", g.bonusLevelCount);
+  visit("BonusKind", g.bonus.kind);
+  visit("BonusLevelCount", g.bonus.levelCount);
   visit("NextBonusScore", g.nextBonusScore);
   visit("NextLifeScore", g.nextLifeScore);
   visit("BallSpeed", g.ballSpeed);

@@ -34,7 +34,7 @@ int RunGame(const std::string& firstArgument, std::optional<int> scale) {
   quillox::LoadPadMappings(quillox::DefaultConfigFolder());
   quillox::SdlClock clock;
   quillox::SdlScreen screen(window, scale);
-  quillox::BuiltInFontList fonts;
+  quillox::BuiltInFonts fonts;
   quillox::SdlSound sound;
   quillox::SdlInput input(window);
   quillox::SdlDesktop desktop(window);

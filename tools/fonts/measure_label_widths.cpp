@@ -25,6 +25,7 @@
 #include "core/texts.h"
 #include "media/label_font.h"
 #include "media/utf8.h"
+#include "playfield/bonus.h"
 #include "screens/help_text.h"
 
 namespace {
@@ -124,15 +125,15 @@ std::vector<std::string> CentredTexts() {
     texts.push_back(s(text::kLevel) + number);
     texts.push_back(s(text::kBallsLeft) + number);
   }
-  for (auto bonus : text::kBonusNames)
-    texts.push_back(s(text::kBonus) + s(bonus));
+  for (const quillox::BonusEffects& bonus : quillox::BonusTable())
+    texts.push_back(s(text::kBonus) + s(bonus.name));
   for (auto plain : {text::kPressEsc, text::kHighScoresTitle, text::kNamePrompt, text::kDemo,
                      text::kPaused, text::kGameOver, text::kGameCompleted})
     texts.push_back(s(plain));
   for (const char* name : {"", "ANONYM", "E2E", "JAN 7", "WWWWWWWWWWWWWW", "ŽLUŤOUČKÝ KŮŇ"})
     texts.push_back(s(name) + s(text::kNameCursor));
   // The help pages are drawn at a fixed X, but their words are the game's too.
-  for (int page = 1; page <= 9; ++page) {
+  for (int page = 1; page <= quillox::kHelpPageCount; ++page) {
     for (const quillox::HelpLine& line : quillox::HelpPageLines(page))
       texts.push_back(line.text);
   }

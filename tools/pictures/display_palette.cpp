@@ -3,34 +3,7 @@
 
 #include <algorithm>
 
-namespace {
-
-struct FixedSlot {
-  int slot;
-  Rgb colour;
-};
-
-// The colours that are always present, at both ends of the palette.
-constexpr std::array<FixedSlot, 16> kFixedSlots = {{
-    {0, {0, 0, 0}},
-    {1, {128, 0, 0}},
-    {2, {0, 128, 0}},
-    {3, {128, 128, 0}},
-    {4, {0, 0, 128}},
-    {5, {128, 0, 128}},
-    {6, {0, 128, 128}},
-    {7, {192, 192, 192}},
-    {248, {128, 128, 128}},
-    {249, {255, 0, 0}},
-    {250, {0, 255, 0}},
-    {251, {255, 255, 0}},
-    {252, {0, 0, 255}},
-    {253, {255, 0, 255}},
-    {254, {0, 255, 255}},
-    {255, {255, 255, 255}},
-}};
-
-}  // namespace
+#include "media/picture_list.h"
 
 int DisplayPalette::free_slots() const {
   return static_cast<int>(std::count(taken.begin(), taken.end(), false));
@@ -45,8 +18,8 @@ bool DisplayPalette::holds(Rgb colour) const {
 
 DisplayPalette merge_colour_tables(const std::vector<Picture>& pictures) {
   DisplayPalette palette;
-  for (const FixedSlot& fixed : kFixedSlots) {
-    palette.slots[fixed.slot] = fixed.colour;
+  for (const quillox::FixedPaletteSlot& fixed : quillox::kFixedPaletteSlots) {
+    palette.slots[fixed.slot] = {fixed.color.r, fixed.color.g, fixed.color.b};
     palette.taken[fixed.slot] = true;
   }
   for (const Picture& picture : pictures) {

@@ -5,36 +5,29 @@
 #include <array>
 #include <string_view>
 
+#include "media/picture_list.h"
 #include "rect.h"
 
 namespace {
 
-struct Expected {
-  std::string_view name;
+struct Size {
   int width;
   int height;
-  Rgb key;  // the top-left pixel; for the balls the colour left undrawn
 };
 
-constexpr std::array<Expected, 17> kCatalogue = {{
-    {"kostka1", 20, 15, {244, 236, 4}},
-    {"kostka2", 20, 15, {244, 124, 4}},
-    {"kostka3", 20, 15, {244, 12, 4}},
-    {"kostka4", 20, 15, {60, 4, 244}},
-    {"kostka5", 20, 15, {28, 244, 4}},
-    {"kostka6", 20, 15, {148, 4, 172}},
-    {"kostka7", 20, 15, {4, 226, 244}},
-    {"kostka8", 20, 15, {252, 252, 252}},
-    {"kostka9", 20, 15, {144, 144, 144}},
-    {"micek", 15, 15, {0, 0, 0}},
-    {"palka", 30, 10, {221, 221, 221}},
-    {"pozadi", 320, 200, {28, 52, 100}},
-    {"micek2", 15, 15, {4, 4, 4}},
-    {"palka2", 90, 10, {221, 221, 221}},
-    {"menu", 278, 69, {1, 1, 1}},
-    {"kredity", 320, 200, {0, 0, 0}},
-    {"vxlogo", 320, 200, {0, 0, 0}},
-}};
+// The size the game's code lays each picture out for.
+Size expected_size(std::string_view name) {
+  if (name.starts_with("kostka")) return {20, 15};
+  if (name.starts_with("micek")) return {15, 15};
+  if (name == "palka") return {30, 10};
+  if (name == "palka2") return {90, 10};
+  if (name == "menu") return {278, 69};
+  return {320, 200};  // the background, the help backdrop and the logo cover the screen
+}
+
+Rgb key_colour(const quillox::PictureEntry& entry) {
+  return {entry.keyColor.r, entry.keyColor.g, entry.keyColor.b};
+}
 
 // The colours the game's code and levels count on, written out here rather
 // than taken from the drawing code, so the checks hold the drawing to them.
@@ -163,39 +156,48 @@ void check_palette(Checker& check, const std::vector<Picture>& pictures,
   bool black_after = true;
   for (std::size_t i = 2; i < table.size(); ++i)
     black_after = black_after && table[i] == kBlack;
-  check.expect(table[0] == kFieldBlack && table[1] == kCatalogue[0].key && black_after,
-               pictures.front().name, "colour table of field black, the face, then black");
+  check.expect(
+      table[0] == kFieldBlack && table[1] == key_colour(quillox::kPictures[0]) && black_after,
+      pictures.front().name, "colour table of field black, the face, then black");
 }
 
 }  // namespace
 
 std::vector<std::string> check_pictures(const std::vector<Picture>& pictures,
                                         const DisplayPalette& palette) {
+  using quillox::kPictures;
   std::vector<std::string> problems;
   Checker check(problems);
-  if (pictures.size() != kCatalogue.size()) return {"the set must hold seventeen pictures"};
-  for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
-    const Expected& expected = kCatalogue[i];
+  if (pictures.size() != kPictures.size()) return {"the set must hold every picture of the list"};
+  for (std::size_t i = 0; i < kPictures.size(); ++i) {
     const Picture& picture = pictures[i];
-    check.expect(picture.name == expected.name, picture.name, "in the image list's order");
-    check.expect(
-        picture.canvas.width() == expected.width && picture.canvas.height() == expected.height,
-        picture.name, "size");
+    const Size size = expected_size(kPictures[i].name);
+    check.expect(picture.name == kPictures[i].name, picture.name, "in the image list's order");
+    check.expect(picture.canvas.width() == size.width && picture.canvas.height() == size.height,
+                 picture.name, "size");
     if (!problems.empty()) return problems;  // the checks below rely on names and sizes
-    check.expect(picture.canvas.at(0, 0) == expected.key, picture.name, "top-left key colour");
+    check.expect(picture.canvas.at(0, 0) == key_colour(kPictures[i]), picture.name,
+                 "top-left key colour");
   }
-  for (int brick = 0; brick < 9; ++brick) {
-    check_brick(check, pictures[brick], kCatalogue[brick].key,
-                brick == 8 ? kGreyBrickJoint : kFieldBlack);
+  const auto named = [&](std::string_view name) -> const Picture& {
+    return *std::find_if(pictures.begin(), pictures.end(),
+                         [name](const Picture& p) { return p.name == name; });
+  };
+  for (std::size_t i = 0; i < kPictures.size(); ++i) {
+    if (!pictures[i].name.starts_with("kostka")) continue;
+    check_brick(check, pictures[i], key_colour(kPictures[i]),
+                pictures[i].name == "kostka9" ? kGreyBrickJoint : kFieldBlack);
   }
-  check_ball(check, pictures[9], kCatalogue[9].key);
-  check_ball(check, pictures[12], kCatalogue[12].key);
-  check_background(check, pictures[11]);
-  check.expect(ground_outside(pictures[14].canvas, {{43, 10, 272, 67}}, kMenuGround), "menu",
+  for (std::size_t i = 0; i < kPictures.size(); ++i) {
+    if (kPictures[i].transparent) check_ball(check, pictures[i], key_colour(kPictures[i]));
+  }
+  check_background(check, named("pozadi"));
+  check.expect(ground_outside(named("menu").canvas, {{43, 10, 272, 67}}, kMenuGround), "menu",
                "drawing within X 43..272, Y 10..67");
-  check.expect(ground_outside(pictures[15].canvas, {{1, 0, 83, 199}, {207, 0, 319, 32}}, kBlack),
-               "kredity", "black but for the band X 1..83 and the title X 207..319, Y 0..32");
-  check.expect(ground_outside(pictures[16].canvas, {{50, 8, 263, 195}}, kBlack), "vxlogo",
+  check.expect(
+      ground_outside(named("kredity").canvas, {{1, 0, 83, 199}, {207, 0, 319, 32}}, kBlack),
+      "kredity", "black but for the band X 1..83 and the title X 207..319, Y 0..32");
+  check.expect(ground_outside(named("vxlogo").canvas, {{50, 8, 263, 195}}, kBlack), "vxlogo",
                "drawing within X 50..263, Y 8..195");
   check_palette(check, pictures, palette);
   return problems;

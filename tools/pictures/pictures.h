@@ -12,8 +12,8 @@ struct Picture {
   Canvas canvas;
 };
 
-// All seventeen pictures in the order of the game's image list; that order
-// decides which colours reach the display palette first.
+// Every picture of the game's list (media/picture_list.h), in its order; that
+// order decides which colours reach the display palette first.
 std::vector<Picture> draw_all_pictures();
 
 Canvas draw_brick(int number);  // 1 to 9

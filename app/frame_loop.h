@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The frame: everything the game does per timer event, in one fixed order.
+#include <cstdint>
+
+namespace quillox {
+
+struct World;
+class Display;
+class Desktop;
+
+// One timer event `lagCount` milliseconds after the last: input, the sprites' pass, the picture
+// and the texts, shown. Nothing while the display is not ready.
+void RunFrame(World& world, Display& display, Desktop& desktop, int32_t lagCount);
+
+}  // namespace quillox
