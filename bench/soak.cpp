@@ -12,8 +12,8 @@
 #include <string>
 
 #include "platform/api/keys.h"
-#include "platform/headless/headless_machine.h"
-#include "platform/headless/memory_settings_storage.h"
+#include "frontends/headless/headless_machine.h"
+#include "frontends/headless/memory_settings_storage.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sdl/frame_wait.h"
-#include "platform/sdl/sdl_screen.h"
-#include "platform/sdl/sdl_session.h"
+#include "frontends/sdl/frame_wait.h"
+#include "frontends/sdl/sdl_screen.h"
+#include "frontends/sdl/sdl_session.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // that go through the real routines.
 #include <memory>
 
-#include "platform/headless/headless_machine.h"
-#include "platform/headless/memory_settings_storage.h"
+#include "frontends/headless/headless_machine.h"
+#include "frontends/headless/memory_settings_storage.h"
 
 namespace quillox::test {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/common/renderer_memory.h"
+#include "frontends/common/renderer_memory.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "media/embedded_assets.h"
-#include "platform/sdl/sdl_sound.h"
+#include "frontends/sdl/sdl_sound.h"
 #include "tests/support/temp_dir.h"
 
 namespace quillox {

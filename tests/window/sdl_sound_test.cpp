@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mixer's channel keeping, on SDL's dummy audio driver: it plays in silence and needs no
 // sound card or display.
-#include "platform/sdl/sdl_sound.h"
+#include "frontends/sdl/sdl_sound.h"
 
 #include <gtest/gtest.h>
 
