@@ -11,9 +11,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/api/keys.h"
 #include "frontends/headless/headless_machine.h"
 #include "frontends/headless/memory_settings_storage.h"
+#include "platform/api/keys.h"
 
 namespace {
 

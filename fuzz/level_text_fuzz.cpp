@@ -7,9 +7,9 @@
 
 #include "frontends/headless/headless_machine.h"
 #include "frontends/headless/memory_settings_storage.h"
-#include "sprites/sprite_role.h"
 #include "playfield/level_loader.h"
 #include "playfield/new_game.h"
+#include "sprites/sprite_role.h"
 
 namespace {
 

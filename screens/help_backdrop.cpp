@@ -5,7 +5,8 @@
 
 namespace quillox {
 
-HelpBackdrop::HelpBackdrop(SpriteEngine& engine, World& world) : Sprite(engine, kRole), world_(world) {
+HelpBackdrop::HelpBackdrop(SpriteEngine& engine, World& world)
+    : Sprite(engine, kRole), world_(world) {
   BindImage(world.images.Find("kredity"));
   SetZ(6);
 }

@@ -5,7 +5,8 @@
 
 namespace quillox {
 
-MenuPicture::MenuPicture(SpriteEngine& engine, World& world) : Sprite(engine, kRole), world_(world) {
+MenuPicture::MenuPicture(SpriteEngine& engine, World& world)
+    : Sprite(engine, kRole), world_(world) {
   BindImage(world.images.Find("menu"));
   SetZ(5);
 }

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/api/keys.h"
 #include "frontends/common/pad_state.h"
+#include "platform/api/keys.h"
 
 namespace quillox {
 

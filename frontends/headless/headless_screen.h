@@ -2,8 +2,8 @@
 #pragma once
 // A screen that shows nothing but keeps what a real one would show: the last presented picture
 // and the palette on screen. Hidden while the program is inactive, in a window as in full screen.
-#include "platform/api/screen_device.h"
 #include "frontends/headless/virtual_clock.h"
+#include "platform/api/screen_device.h"
 
 namespace quillox {
 

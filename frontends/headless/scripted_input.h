@@ -3,9 +3,9 @@
 // Keyboard, mouse, joystick and game pad as the simulator's script sets them.
 #include <optional>
 
-#include "platform/api/input_device.h"
 #include "frontends/common/pad_keys.h"
 #include "frontends/common/pad_state.h"
+#include "platform/api/input_device.h"
 
 namespace quillox {
 

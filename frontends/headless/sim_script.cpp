@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "media/bitmap.h"
-#include "platform/api/keys.h"
 #include "frontends/common/pad_state.h"
 #include "frontends/headless/headless_machine.h"
 #include "frontends/headless/json_writer.h"
 #include "frontends/headless/state_dump.h"
 #include "frontends/headless/state_fields.h"
+#include "media/bitmap.h"
+#include "platform/api/keys.h"
 
 namespace quillox {
 namespace {

@@ -2,8 +2,8 @@
 #pragma once
 // The desktop around the game's window: the resolution of the game's text, the caption, error
 // boxes and the mouse pointer.
-#include "platform/api/desktop.h"
 #include "frontends/sdl/sdl_window_slot.h"
+#include "platform/api/desktop.h"
 
 namespace quillox {
 

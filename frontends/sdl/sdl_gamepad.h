@@ -6,8 +6,8 @@
 // one plugged in, and when it is pulled out, the next one still connected.
 #include <SDL.h>
 
-#include "platform/api/input_device.h"
 #include "frontends/common/pad_state.h"
+#include "platform/api/input_device.h"
 
 namespace quillox {
 

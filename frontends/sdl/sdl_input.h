@@ -3,10 +3,10 @@
 // Keyboard, mouse and the game pad through SDL, polled once per frame.
 #include <SDL.h>
 
-#include "platform/api/input_device.h"
 #include "frontends/common/pad_keys.h"
 #include "frontends/sdl/sdl_gamepad.h"
 #include "frontends/sdl/sdl_window_slot.h"
+#include "platform/api/input_device.h"
 
 namespace quillox {
 

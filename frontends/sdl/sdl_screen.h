@@ -11,9 +11,9 @@
 
 #include <SDL.h>
 
-#include "platform/api/screen_device.h"
 #include "frontends/common/frame_pacer.h"
 #include "frontends/sdl/sdl_window_slot.h"
+#include "platform/api/screen_device.h"
 
 namespace quillox {
 

@@ -19,9 +19,9 @@
 
 #include <SDL_mixer.h>
 
-#include "platform/api/sound_device.h"
 #include "frontends/sdl/mix_limiter.h"
 #include "frontends/sdl/wave_loader.h"
+#include "platform/api/sound_device.h"
 
 namespace quillox {
 

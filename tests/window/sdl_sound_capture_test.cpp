@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "media/embedded_assets.h"
 #include "frontends/sdl/sdl_sound.h"
+#include "media/embedded_assets.h"
 #include "tests/support/temp_dir.h"
 
 namespace quillox {
