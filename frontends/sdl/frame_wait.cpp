@@ -40,7 +40,8 @@ bool HandleEvents(const std::function<void(const SDL_Event&)>& handle,
 // killed the game with an X error. Where the display is not X11's, or a joystick is attached
 // (its events come only when SDL polls for them), the sleep goes on to its end, and events wait
 // for the frame.
-void AwaitNextPicture(const SdlScreen& screen, const std::function<void(const SDL_Event&)>& handle,
+void AwaitNextPicture(SdlClock& clock, const SdlScreen& screen,
+                      const std::function<void(const SDL_Event&)>& handle,
                       const std::function<bool()>& ended) {
   bool answeringAKey = false;
   for (;;) {
@@ -49,7 +50,7 @@ void AwaitNextPicture(const SdlScreen& screen, const std::function<void(const SD
     if (ended() || wait < 1) return;
     const int connection = screen.EventConnection();
     if (connection < 0 || SDL_NumJoysticks() > 0) {
-      SDL_Delay(static_cast<Uint32>(wait));
+      clock.Sleep(static_cast<uint32_t>(wait));
       HandleEvents(handle, ended);
       return;
     }

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "frontends/sdl/sdl_clock.h"
 #include "frontends/sdl/sdl_screen.h"
 
 namespace quillox {
@@ -14,7 +15,8 @@ namespace quillox {
 // Returns when the screen's next picture is due, or an extra picture may answer a key or mouse
 // button that came, or `ended` says the program is ending; every event that has come by then
 // has gone to `handle`.
-void AwaitNextPicture(const SdlScreen& screen, const std::function<void(const SDL_Event&)>& handle,
+void AwaitNextPicture(SdlClock& clock, const SdlScreen& screen,
+                      const std::function<void(const SDL_Event&)>& handle,
                       const std::function<bool()>& ended);
 
 }  // namespace quillox

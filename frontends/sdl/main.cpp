@@ -33,9 +33,9 @@ int RunGame(const std::string& firstArgument, std::optional<int> scale) {
   quillox::SdlWindowSlot window;
   quillox::LoadPadMappings(quillox::DefaultConfigFolder());
   quillox::SdlClock clock;
-  quillox::SdlScreen screen(window, scale);
+  quillox::SdlScreen screen(clock, window, scale);
   quillox::BuiltInFontList fonts;
-  quillox::SdlSound sound;
+  quillox::SdlSound sound(clock);
   quillox::SdlInput input(window);
   quillox::SdlDesktop desktop(window);
   const auto storage = quillox::OpenPlayerSettings();
@@ -43,7 +43,7 @@ int RunGame(const std::string& firstArgument, std::optional<int> scale) {
 
   quillox::Game game(platform);
   game.Start(firstArgument);
-  quillox::RunMessageLoop(game, input, screen, sound);
+  quillox::RunMessageLoop(game, clock, input, screen, sound);
   deadline.Arm(game.ExitStatus());
   return game.ExitStatus();
 }

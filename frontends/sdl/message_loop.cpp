@@ -13,8 +13,8 @@ namespace quillox {
 namespace {
 
 // The pad's buttons and directions reach the game as key events, as the keyboard's do.
-void SendPadKeys(Game& game, SdlInput& input) {
-  input.SendPadKeys(SDL_GetTicks(), [&game](uint16_t key, bool down) {
+void SendPadKeys(Game& game, SdlClock& clock, SdlInput& input) {
+  input.SendPadKeys(clock.Ticks(), [&game](uint16_t key, bool down) {
     if (down) {
       game.OnKeyDown(key);
     } else {
@@ -25,8 +25,8 @@ void SendPadKeys(Game& game, SdlInput& input) {
 
 class EventDispatcher {
  public:
-  EventDispatcher(Game& game, SdlInput& input, SdlScreen& screen)
-      : game_(game), input_(input), screen_(screen) {}
+  EventDispatcher(Game& game, SdlClock& clock, SdlInput& input, SdlScreen& screen)
+      : game_(game), clock_(clock), input_(input), screen_(screen) {}
 
   void Dispatch(const SDL_Event& event) {
     switch (event.type) {
@@ -60,7 +60,7 @@ class EventDispatcher {
         // What the pad held comes up first (a Start among it must not undo the pause), then the
         // game hears that its pad is gone.
         if (input_.JoystickRemoved(event.jdevice.which)) {
-          SendPadKeys(game_, input_);
+          SendPadKeys(game_, clock_, input_);
           game_.OnPadRemoved();
         }
         break;
@@ -105,6 +105,7 @@ class EventDispatcher {
   }
 
   Game& game_;
+  SdlClock& clock_;
   SdlInput& input_;
   SdlScreen& screen_;
   std::bitset<SDL_NUM_SCANCODES> switchKeysDown_;
@@ -113,13 +114,14 @@ class EventDispatcher {
 
 }  // namespace
 
-void RunMessageLoop(Game& game, SdlInput& input, SdlScreen& screen, SdlSound& sound) {
-  EventDispatcher dispatcher(game, input, screen);
+void RunMessageLoop(Game& game, SdlClock& clock, SdlInput& input, SdlScreen& screen,
+                    SdlSound& sound) {
+  EventDispatcher dispatcher(game, clock, input, screen);
   while (!game.Ended()) {
     AwaitNextPicture(
-        screen, [&dispatcher](const SDL_Event& event) { dispatcher.Dispatch(event); },
+        clock, screen, [&dispatcher](const SDL_Event& event) { dispatcher.Dispatch(event); },
         [&game] { return game.Ended(); });
-    SendPadKeys(game, input);
+    SendPadKeys(game, clock, input);
     screen.ReleaseNextPicture();
     game.Idle();
     sound.RestWhileSilent();

@@ -5,6 +5,7 @@
 // window's idle pass fires the frame timer. After the frame, a sound device with nothing to
 // play is let rest.
 #include "app/game.h"
+#include "frontends/sdl/sdl_clock.h"
 #include "frontends/sdl/sdl_input.h"
 #include "frontends/sdl/sdl_screen.h"
 #include "frontends/sdl/sdl_sound.h"
@@ -12,6 +13,7 @@
 namespace quillox {
 
 // Runs until the game has ended.
-void RunMessageLoop(Game& game, SdlInput& input, SdlScreen& screen, SdlSound& sound);
+void RunMessageLoop(Game& game, SdlClock& clock, SdlInput& input, SdlScreen& screen,
+                    SdlSound& sound);
 
 }  // namespace quillox

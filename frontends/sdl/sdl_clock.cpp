@@ -16,6 +16,11 @@ uint32_t SdlClock::Ticks() {
                                counts % countsPerSecond_ * 1000 / countsPerSecond_);
 }
 
+double SdlClock::FineMs() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start_) * 1000.0 /
+         static_cast<double>(countsPerSecond_);
+}
+
 void SdlClock::Sleep(uint32_t ms) {
   SDL_Delay(ms);
 }

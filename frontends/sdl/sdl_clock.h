@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The system's fine clock (SDL's performance counter), read in whole milliseconds.
+// The one clock of the SDL side: SDL's performance counter since the program started. The game's
+// ticks, the pictures' pacing, the pad's repeated keys and every bounded wait all read it, so no
+// two of them can disagree about how much time has passed.
 #include <cstdint>
 
 #include "platform/api/clock.h"
@@ -12,6 +14,8 @@ class SdlClock : public Clock {
   SdlClock();
   uint32_t Ticks() override;
   void Sleep(uint32_t ms) override;
+  // The same time to a fraction of a millisecond, for pacing pictures to the display's refresh.
+  double FineMs() const;
 
  private:
   uint64_t start_;

@@ -20,11 +20,6 @@ namespace {
 
 constexpr double kUnknownRefreshRate = 60;
 
-double NowMs() {
-  return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
-         static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
 SDL_Rect DisplayBounds(int display) {
   SDL_Rect bounds{0, 0, kScreenWidth, kScreenHeight};
   SDL_GetDisplayBounds(display, &bounds);
@@ -33,7 +28,7 @@ SDL_Rect DisplayBounds(int display) {
 
 // How long a new window may wait for a window manager's frame. The frame's extents reach SDL as
 // an event; a manager sets them about when it maps the window, but may do it just after.
-constexpr Uint32 kFrameWaitMs = 250;
+constexpr uint32_t kFrameWaitMs = 250;
 
 bool Framed(SDL_Window* window) {
   int top = 0, left = 0, bottom = 0, right = 0;
@@ -47,14 +42,14 @@ bool Framed(SDL_Window* window) {
 // works under it as well. The frame is known only once SDL has read the manager's events, so
 // they are read here: read at once after the window opened, every window looked unframed, and
 // the full screen made by hand fought the manager's own placing.
-bool WindowManaged(SDL_Window* window) {
+bool WindowManaged(SDL_Window* window, SdlClock& clock) {
   if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return true;
-  const Uint32 start = SDL_GetTicks();
+  const uint32_t start = clock.Ticks();
   for (;;) {
     SDL_PumpEvents();
     if (Framed(window)) return true;
-    if (SDL_GetTicks() - start >= kFrameWaitMs) return false;
-    SDL_Delay(5);
+    if (clock.Ticks() - start >= kFrameWaitMs) return false;
+    clock.Sleep(5);
   }
 }
 
@@ -125,7 +120,7 @@ void SdlScreen::SetFullScreen(bool fullScreen) {
   if (!slot_.window || fullScreen == slot_.fullScreen) return;
   slot_.fullScreen = fullScreen;
   // Asked at the first switch: by then a window opened on the desktop has long been framed.
-  if (!managed_) managed_ = WindowManaged(slot_.window);
+  if (!managed_) managed_ = WindowManaged(slot_.window, clock_);
   if (*managed_) {
     SDL_SetWindowFullscreen(slot_.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   } else if (fullScreen) {
@@ -167,7 +162,7 @@ SurfaceState SdlScreen::Poll() {
   if (slot_.window && Hidden()) {
     lost_ = true;
     // The game skips its frames while the screen is lost; this wait keeps it from spinning.
-    SDL_Delay(static_cast<Uint32>(std::lround(refreshPeriodMs_)));
+    clock_.Sleep(static_cast<uint32_t>(std::lround(refreshPeriodMs_)));
     return SurfaceState::kLost;
   }
   if (lost_) {
@@ -188,7 +183,7 @@ void SdlScreen::Present(const ScreenPixels& pixels, const ColorTable& palette) {
     palette_ = palette;
     Show(newColors);
   }
-  pacer_.PictureShown(NowMs());
+  pacer_.PictureShown(clock_.FineMs());
 }
 
 void SdlScreen::LoadPalette(const ColorTable& palette, bool waitVBlank) {
@@ -197,7 +192,7 @@ void SdlScreen::LoadPalette(const ColorTable& palette, bool waitVBlank) {
   // A palette load changes the colours of what is on screen at once.
   palette_ = palette;
   Show(true);
-  if (waitVBlank) pacer_.PictureShown(NowMs());
+  if (waitVBlank) pacer_.PictureShown(clock_.FineMs());
 }
 
 void SdlScreen::Redraw() {
@@ -263,7 +258,7 @@ void SdlScreen::ShowThroughRenderer() {
 
 double SdlScreen::MsUntilNextPicture(bool answeringAKey) const {
   const double next = pacer_.NextPictureMs();
-  return (answeringAKey ? std::min(next, pacer_.ExtraPictureMs()) : next) - NowMs();
+  return (answeringAKey ? std::min(next, pacer_.ExtraPictureMs()) : next) - clock_.FineMs();
 }
 
 int SdlScreen::EventConnection() const {
@@ -279,8 +274,8 @@ int SdlScreen::EventConnection() const {
 
 void SdlScreen::AwaitRefresh() {
   if (!released_) {
-    const double delay = pacer_.NextPictureMs() - NowMs();
-    if (delay >= 1) SDL_Delay(static_cast<Uint32>(delay));
+    const double delay = pacer_.NextPictureMs() - clock_.FineMs();
+    if (delay >= 1) clock_.Sleep(static_cast<uint32_t>(delay));
   }
   released_ = false;
 }

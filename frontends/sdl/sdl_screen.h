@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include "frontends/common/frame_pacer.h"
+#include "frontends/sdl/sdl_clock.h"
 #include "frontends/sdl/sdl_window_slot.h"
 #include "platform/api/screen_device.h"
 
@@ -21,8 +22,8 @@ class SdlScreen : public ScreenDevice {
  public:
   // `initialScale`: the whole factor a new window shows the picture at, as far as the desktop's
   // usable area has room (ChooseWindowScale); without it, the largest that fits there.
-  SdlScreen(SdlWindowSlot& slot, std::optional<int> initialScale)
-      : slot_(slot), initialScale_(initialScale) {}
+  SdlScreen(SdlClock& clock, SdlWindowSlot& slot, std::optional<int> initialScale)
+      : clock_(clock), slot_(slot), initialScale_(initialScale) {}
   ~SdlScreen() override { Close(); }
   SdlScreen(const SdlScreen&) = delete;
   SdlScreen& operator=(const SdlScreen&) = delete;
@@ -63,6 +64,7 @@ class SdlScreen : public ScreenDevice {
   void AwaitRefresh();
   double RefreshPeriodMs() const;
 
+  SdlClock& clock_;
   SdlWindowSlot& slot_;
   std::optional<int> initialScale_;
   SDL_Renderer* renderer_ = nullptr;

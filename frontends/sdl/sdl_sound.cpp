@@ -17,7 +17,7 @@ constexpr int kSamplesPerPass = 512;
 // The longest the game waits for the mix to fade out before it holds every sound: the fade and
 // two passes of the mixer, with room to spare for a busy machine. A device that no longer
 // answers costs no more than this.
-constexpr Uint32 kLongestMuteWaitMs = 60;
+constexpr uint32_t kLongestMuteWaitMs = 60;
 
 // The device SDL_mixer opened, which it does not tell: the only audio device open (the game opens
 // no other), or none when that is not so.
@@ -41,7 +41,7 @@ bool IsRiffWave(std::span<const unsigned char> file) {
 
 }  // namespace
 
-SdlSound::SdlSound() {
+SdlSound::SdlSound(SdlClock& clock) : clock_(clock) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   if (Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, kStereo, kSamplesPerPass) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -194,9 +194,9 @@ void SdlSound::SetMuted(bool muted) {
     if (floatMix_) {
       muteFade_.muted = true;
       // A resting mix is silent already, and its thread could not fade it.
-      const Uint32 start = SDL_GetTicks();
-      while (!resting_ && !muteFade_.silent && SDL_GetTicks() - start < kLongestMuteWaitMs)
-        SDL_Delay(1);
+      const uint32_t start = clock_.Ticks();
+      while (!resting_ && !muteFade_.silent && clock_.Ticks() - start < kLongestMuteWaitMs)
+        clock_.Sleep(1);
     }
     Mix_Pause(-1);
   } else {

@@ -20,6 +20,7 @@
 #include <SDL_mixer.h>
 
 #include "frontends/sdl/mix_limiter.h"
+#include "frontends/sdl/sdl_clock.h"
 #include "frontends/sdl/wave_loader.h"
 #include "platform/api/sound_device.h"
 
@@ -28,7 +29,7 @@ namespace quillox {
 class SdlSound : public SoundDevice {
  public:
   // Opens the audio device; without one the game runs silently.
-  SdlSound();
+  explicit SdlSound(SdlClock& clock);
   ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
@@ -81,6 +82,7 @@ class SdlSound : public SoundDevice {
   static void FadeOutDone(int channel, void* fade);
   static void FinishMix(void* sound, Uint8* stream, int bytes);
 
+  SdlClock& clock_;
   bool open_ = false;
   bool floatMix_ = false;  // the mix is in 32-bit floats: the limiter and the fades can work
   int sampleRate_ = 0;

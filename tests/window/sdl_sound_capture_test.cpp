@@ -67,7 +67,8 @@ std::vector<float> Capture(const std::function<void(SdlSound&, const std::string
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   Uint16 format = 0;
   {
-    SdlSound sound;
+    SdlClock clock;
+    SdlSound sound(clock);
     EXPECT_TRUE(sound.Available());
     int rate = 0, channels = 0;
     Mix_QuerySpec(&rate, &format, &channels);

@@ -48,7 +48,7 @@ class SdlSoundTest : public testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    sound_.emplace();
+    sound_.emplace(clock_);
     ASSERT_TRUE(sound_->Available());
     effect_ = sound_->Load(wave_);
     music_ = sound_->Load(wave_);
@@ -63,6 +63,7 @@ class SdlSoundTest : public testing::Test {
   }
 
   std::vector<unsigned char> wave_ = SilentWave(10);
+  SdlClock clock_;
   std::optional<SdlSound> sound_;
   int effect_ = -1;
   int music_ = -1;
@@ -139,7 +140,8 @@ TEST_F(SdlSoundTest, NotAWaveIsRefused) {
 
 TEST(SdlSoundWithoutDevice, IsUnavailableAndIgnoresEverything) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  SdlSound sound;
+  SdlClock clock;
+  SdlSound sound(clock);
   EXPECT_FALSE(sound.Available());
   const std::vector<unsigned char> wave = SilentWave(1);
   const int handle = sound.Load(wave);
