@@ -11,7 +11,7 @@ namespace quillox::test {
 
 class GameFixture {
  public:
-  explicit GameFixture(MachineSetup setup = {.arguments = {"-nofullscreen"}});
+  explicit GameFixture(const MachineSetup& setup = {.arguments = {"-nofullscreen"}});
 
   Game& game() { return machine_->Program(); }
   World& world() { return machine_->Program().world; }

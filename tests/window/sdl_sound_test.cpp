@@ -126,6 +126,7 @@ TEST_F(SdlSoundTest, MutedEverythingHoldsIncludingWhatStartsMeanwhileAndGoesOnUn
 // converted there and then, whatever the order.
 TEST_F(SdlSoundTest, WavesPlayInAnyOrderRightAfterLoading) {
   std::vector<int> handles;
+  handles.reserve(6);
   for (int i = 0; i < 6; ++i)
     handles.push_back(sound_->Load(wave_));
   for (auto handle = handles.rbegin(); handle != handles.rend(); ++handle)
