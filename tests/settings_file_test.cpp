@@ -474,7 +474,7 @@ TEST(FileSettingsStorage, ALinkAtTheLocksNameFailsTheSaveAndIsNotFollowed) {
 TEST(FileSettingsStorage, ASaveRemovesOnlyTheLeftoversOfKilledSaves) {
   test::TempDir dir;
   FileSettingsStorage storage(dir.path());
-  const std::filesystem::path folder = dir.path();
+  const std::filesystem::path& folder = dir.path();
   const std::set<std::string> leftovers = {"Quillox.ini.a8Zq0B", "Quillox.ini.bak.0000zz"};
   for (const std::string& name : leftovers)
     WriteFile(folder / name, "a killed save's text");
