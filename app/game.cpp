@@ -14,11 +14,11 @@
 
 namespace quillox {
 
-Game::Game(Platform& platform_)
-    : platform(platform_),
-      frameTimer(platform_.clock),
-      display(platform_.screen),
-      world(platform_, *this),
+Game::Game(Platform& machine)
+    : platform(machine),
+      frameTimer(machine.clock),
+      display(machine.screen),
+      world(machine, *this),
       caption_(text::kTitle) {
   display.onSurfacesMade = [this](const ColorTable& palette) {
     world.images.ConvertForDisplay(palette);

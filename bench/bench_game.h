@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "app/game.h"
-#include "platform/common/built_in_font_list.h"
-#include "platform/common/palette_conversion.h"
-#include "platform/headless/headless_desktop.h"
-#include "platform/headless/memory_settings_storage.h"
-#include "platform/headless/scripted_input.h"
-#include "platform/headless/silent_sound_device.h"
-#include "platform/headless/virtual_clock.h"
+#include "frontends/common/built_in_font_list.h"
+#include "frontends/common/palette_conversion.h"
+#include "frontends/headless/headless_desktop.h"
+#include "frontends/headless/memory_settings_storage.h"
+#include "frontends/headless/scripted_input.h"
+#include "frontends/headless/silent_sound_device.h"
+#include "frontends/headless/virtual_clock.h"
 
 namespace quillox::bench {
 

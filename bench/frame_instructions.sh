@@ -38,10 +38,20 @@ type_upper=$(tr '[:lower:]' '[:upper:]' <<<"${build_type:-Release}")
 read -r -a flags <<<"$(cache_value "CMAKE_CXX_FLAGS_$type_upper")"
 counter=$build/frame_instructions/quillox_frame_count
 mkdir -p "$(dirname "$counter")"
-"$(cache_value CMAKE_CXX_COMPILER)" -std=c++20 "${flags[@]}" -I "$source_dir" \
+# A tree from before the frontends moved out of platform/ is seen through the names used now.
+includes=(-I "$source_dir")
+if [[ ! -d $source_dir/frontends && -d $source_dir/platform/headless ]]; then
+  shim=$build/frame_instructions/include
+  mkdir -p "$shim/frontends"
+  for frontend in common headless; do
+    ln -sfn "$source_dir/platform/$frontend" "$shim/frontends/$frontend"
+  done
+  includes+=(-I "$shim")
+fi
+# Whatever libraries the build's layers make (one per layer now, fewer in older trees).
+"$(cache_value CMAKE_CXX_COMPILER)" -std=c++20 "${flags[@]}" "${includes[@]}" \
   -o "$counter" "$here/frame_count.cpp" \
-  "$build/libquillox_headless.a" "$build/libquillox_game.a" \
-  "$build/libquillox_platform_common.a" "$build/libquillox_assets.a"
+  -Wl,--start-group "$build"/libquillox_*.a -Wl,--end-group
 
 # count WHAT: the instructions of $frames frames of WHAT, per frame.
 count() {

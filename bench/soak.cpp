@@ -11,9 +11,9 @@
 #include <fstream>
 #include <string>
 
+#include "frontends/headless/headless_machine.h"
+#include "frontends/headless/memory_settings_storage.h"
 #include "platform/api/keys.h"
-#include "platform/headless/headless_machine.h"
-#include "platform/headless/memory_settings_storage.h"
 
 namespace {
 

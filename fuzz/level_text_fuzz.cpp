@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/headless/headless_machine.h"
-#include "platform/headless/memory_settings_storage.h"
+#include "frontends/headless/headless_machine.h"
+#include "frontends/headless/memory_settings_storage.h"
 #include "playfield/level_loader.h"
 #include "playfield/new_game.h"
 #include "sprites/sprite_role.h"

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/headless/memory_settings_storage.h"
-#include "platform/headless/sim_script.h"
+#include "frontends/headless/memory_settings_storage.h"
+#include "frontends/headless/sim_script.h"
 
 namespace {
 

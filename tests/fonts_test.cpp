@@ -290,8 +290,8 @@ TEST(LabelFont, MeasuresAsTheWindowFontDid) {
   EXPECT_EQ(font.Width("\xE4\xB8\xAD"), font.Width("\xEF\xBF\xBD"));
 }
 
-class CanvasCells : public testing::Test {
- protected:
+// A plain holder of what each test draws on, read and set by the tests themselves.
+struct CanvasCells : testing::Test {
   CanvasCells() {
     for (int i = 0; i < 256; ++i)
       palette[i] = {uint8_t(i), uint8_t(i), uint8_t(i)};

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless/virtual_clock.h"
+#include "frontends/headless/virtual_clock.h"
 
 namespace quillox {
 namespace {

@@ -54,6 +54,7 @@ TEST(BuildPalette, TheReservedByteMakesAnEntryDifferent) {
 
 TEST(BuildPalette, AFullTableDropsTheRestAndStopsAfterTheItemThatFilledIt) {
   std::vector<PaletteEntry> many;
+  many.reserve(256);
   for (int i = 0; i < 256; ++i)
     many.push_back(Entry(1, static_cast<uint8_t>(i), 1));
   ImageItem filler = WithColors(many);  // 256 new colours: 240 fit, 16 are dropped

@@ -14,7 +14,7 @@ namespace {
 
 struct Loaded {
   test::GameFixture game;
-  explicit Loaded(std::string text) {
+  explicit Loaded(const std::string& text) {
     game.SkipLogo();
     game.world().levels = LevelText(text);
     game.world().counters.levelLine = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pad's buttons and directions as key events: presses, releases, the dead zone and its
 // hysteresis, the repeat of a held direction, and a pad that goes away.
-#include "platform/common/pad_keys.h"
+#include "frontends/common/pad_keys.h"
 
 #include <gtest/gtest.h>
 

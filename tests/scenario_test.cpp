@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/memory_settings_storage.h"
-#include "platform/headless/sim_script.h"
+#include "frontends/headless/memory_settings_storage.h"
+#include "frontends/headless/sim_script.h"
 #include "tests/support/json.h"
 
 namespace quillox {

@@ -19,9 +19,9 @@
 
 #include "core/high_score_table.h"
 #include "core/settings_text.h"
-#include "platform/common/file_settings_storage.h"
-#include "platform/headless/headless_desktop.h"
-#include "platform/headless/memory_settings_storage.h"
+#include "frontends/common/file_settings_storage.h"
+#include "frontends/headless/headless_desktop.h"
+#include "frontends/headless/memory_settings_storage.h"
 #include "tests/support/temp_dir.h"
 
 namespace quillox {
@@ -474,7 +474,7 @@ TEST(FileSettingsStorage, ALinkAtTheLocksNameFailsTheSaveAndIsNotFollowed) {
 TEST(FileSettingsStorage, ASaveRemovesOnlyTheLeftoversOfKilledSaves) {
   test::TempDir dir;
   FileSettingsStorage storage(dir.path());
-  const std::filesystem::path folder = dir.path();
+  const std::filesystem::path& folder = dir.path();
   const std::set<std::string> leftovers = {"Quillox.ini.a8Zq0B", "Quillox.ini.bak.0000zz"};
   for (const std::string& name : leftovers)
     WriteFile(folder / name, "a killed save's text");

@@ -7,9 +7,9 @@
 
 #include "core/sounds.h"
 #include "core/world.h"
-#include "platform/headless/json_writer.h"
-#include "platform/headless/memory_settings_storage.h"
-#include "platform/headless/sim_script.h"
+#include "frontends/headless/json_writer.h"
+#include "frontends/headless/memory_settings_storage.h"
+#include "frontends/headless/sim_script.h"
 #include "tests/support/game_fixture.h"
 
 namespace quillox {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/sounds.h"
-#include "platform/headless/silent_sound_device.h"
+#include "frontends/headless/silent_sound_device.h"
 #include "tests/support/game_fixture.h"
 
 namespace quillox {

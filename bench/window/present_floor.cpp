@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sdl/frame_wait.h"
-#include "platform/sdl/sdl_screen.h"
-#include "platform/sdl/sdl_session.h"
+#include "frontends/sdl/frame_wait.h"
+#include "frontends/sdl/sdl_screen.h"
+#include "frontends/sdl/sdl_session.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
   quillox::SdlSession session;
   quillox::SdlWindowSlot window;
   window.caption = "Quillox floor";
-  quillox::SdlScreen screen(window, std::nullopt);
+  quillox::SdlClock clock;
+  quillox::SdlScreen screen(clock, window, std::nullopt);
   std::string error;
   if (!screen.Open(false, error)) {
     std::fprintf(stderr, "%s: %s\n", argv[0], error.c_str());
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
   };
   for (int frame = 0; !ended; ++frame) {
-    quillox::AwaitNextPicture(screen, handle, [&ended] { return ended; });
+    quillox::AwaitNextPicture(clock, screen, handle, [&ended] { return ended; });
     screen.ReleaseNextPicture();
     ChangePicture(pixels, *change, frame);
     screen.Present(pixels, palette);

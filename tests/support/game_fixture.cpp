@@ -6,7 +6,7 @@
 
 namespace quillox::test {
 
-GameFixture::GameFixture(MachineSetup setup) {
+GameFixture::GameFixture(const MachineSetup& setup) {
   machine_ = std::make_unique<HeadlessMachine>(setup, storage_);
   machine_->Start();
 }

@@ -4,14 +4,14 @@
 // that go through the real routines.
 #include <memory>
 
-#include "platform/headless/headless_machine.h"
-#include "platform/headless/memory_settings_storage.h"
+#include "frontends/headless/headless_machine.h"
+#include "frontends/headless/memory_settings_storage.h"
 
 namespace quillox::test {
 
 class GameFixture {
  public:
-  explicit GameFixture(MachineSetup setup = {.arguments = {"-nofullscreen"}});
+  explicit GameFixture(const MachineSetup& setup = {.arguments = {"-nofullscreen"}});
 
   Game& game() { return machine_->Program(); }
   World& world() { return machine_->Program().world; }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/sdl/command_line.h"
+#include "frontends/sdl/command_line.h"
 
 #include <gtest/gtest.h>
 

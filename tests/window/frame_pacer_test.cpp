@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/common/frame_pacer.h"
+#include "frontends/common/frame_pacer.h"
 
 #include <gtest/gtest.h>
 

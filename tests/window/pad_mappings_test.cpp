@@ -2,7 +2,7 @@
 // The player's pad mapping files, as the game's start-up reads them: whatever stands at their
 // names, the start-up goes on, says at most one line for each, and only a readable file's
 // mappings reach SDL. Each start-up runs in a child process, which a hang would keep from ending.
-#include "platform/sdl/pad_mappings.h"
+#include "frontends/sdl/pad_mappings.h"
 
 #include <SDL.h>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/common/palette_conversion.h"
+#include "frontends/common/palette_conversion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/common/picture_placement.h"
+#include "frontends/common/picture_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/common/renderer_memory.h"
+#include "frontends/common/renderer_memory.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -57,15 +57,16 @@ TEST_F(RendererMemoryTest, AnEditedFileIsNoAnswer) {
   const std::string whole = WriteRendererMemory(memory_);
   const std::string heading = whole.substr(0, whole.find('\n') + 1);
   const std::string desktop = "desktop " + memory_.desktop + "\n";
+  const std::string top = heading + desktop;
   for (const std::string& text : {
-           heading + desktop + "renderer fast\n",
-           heading + desktop + "driver-file 12 x /lib/a.so\nrenderer software\n",
-           heading + desktop + "driver-file 12 34 lib/a.so\nrenderer software\n",
-           heading + desktop + "driver-file -12 34 /lib/a.so\nrenderer software\n",
-           heading + desktop + "renderer software\ndriver-file 12 34 /lib/a.so\n",
-           heading + desktop + desktop + "renderer software\n",
+           top + "renderer fast\n",
+           top + "driver-file 12 x /lib/a.so\nrenderer software\n",
+           top + "driver-file 12 34 lib/a.so\nrenderer software\n",
+           top + "driver-file -12 34 /lib/a.so\nrenderer software\n",
+           top + "renderer software\ndriver-file 12 34 /lib/a.so\n",
+           top + desktop + "renderer software\n",
            heading + "renderer software\n",
-           heading + desktop + "colour blue\nrenderer software\n",
+           top + "colour blue\nrenderer software\n",
            desktop + "renderer software\n",
        }) {
     EXPECT_FALSE(ReadRendererMemory(text)) << text;

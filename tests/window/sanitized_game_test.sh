@@ -3,7 +3,7 @@
 # The real game of the sanitizer build in a virtual X server: the logo, the menu, a demo played
 # for a while, the window's close. AddressSanitizer, UndefinedBehaviorSanitizer and the leak
 # checker must report nothing (the libraries' own lasting allocations are suppressed in
-# platform/sanitizer_defaults.cpp), and the game must end with status 0.
+# cmake/sanitizer_defaults.cpp), and the game must end with status 0.
 #
 # Usage: tests/window/sanitized_game_test.sh SANITIZE_BUILD_DIR (build-sanitize)
 set -euo pipefail

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/sdl/sdl_gamepad.h"
+#include "frontends/sdl/sdl_gamepad.h"
 
 namespace quillox {
 namespace {

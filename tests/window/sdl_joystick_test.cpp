@@ -4,7 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/sdl/sdl_input.h"
+#include "frontends/sdl/sdl_input.h"
 
 namespace quillox {
 namespace {

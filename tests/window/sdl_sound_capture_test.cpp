@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "frontends/sdl/sdl_sound.h"
 #include "media/embedded_assets.h"
-#include "platform/sdl/sdl_sound.h"
 #include "tests/support/temp_dir.h"
 
 namespace quillox {
@@ -67,7 +67,8 @@ std::vector<float> Capture(const std::function<void(SdlSound&, const std::string
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   Uint16 format = 0;
   {
-    SdlSound sound;
+    SdlClock clock;
+    SdlSound sound(clock);
     EXPECT_TRUE(sound.Available());
     int rate = 0, channels = 0;
     Mix_QuerySpec(&rate, &format, &channels);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mixer's channel keeping, on SDL's dummy audio driver: it plays in silence and needs no
 // sound card or display.
-#include "platform/sdl/sdl_sound.h"
+#include "frontends/sdl/sdl_sound.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ class SdlSoundTest : public testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    sound_.emplace();
+    sound_.emplace(clock_);
     ASSERT_TRUE(sound_->Available());
     effect_ = sound_->Load(wave_);
     music_ = sound_->Load(wave_);
@@ -63,6 +63,7 @@ class SdlSoundTest : public testing::Test {
   }
 
   std::vector<unsigned char> wave_ = SilentWave(10);
+  SdlClock clock_;
   std::optional<SdlSound> sound_;
   int effect_ = -1;
   int music_ = -1;
@@ -125,6 +126,7 @@ TEST_F(SdlSoundTest, MutedEverythingHoldsIncludingWhatStartsMeanwhileAndGoesOnUn
 // converted there and then, whatever the order.
 TEST_F(SdlSoundTest, WavesPlayInAnyOrderRightAfterLoading) {
   std::vector<int> handles;
+  handles.reserve(6);
   for (int i = 0; i < 6; ++i)
     handles.push_back(sound_->Load(wave_));
   for (auto handle = handles.rbegin(); handle != handles.rend(); ++handle)
@@ -139,7 +141,8 @@ TEST_F(SdlSoundTest, NotAWaveIsRefused) {
 
 TEST(SdlSoundWithoutDevice, IsUnavailableAndIgnoresEverything) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  SdlSound sound;
+  SdlClock clock;
+  SdlSound sound(clock);
   EXPECT_FALSE(sound.Available());
   const std::vector<unsigned char> wave = SilentWave(1);
   const int handle = sound.Load(wave);

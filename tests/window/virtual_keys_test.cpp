@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/sdl/virtual_keys.h"
+#include "frontends/sdl/virtual_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/sdl/window_icon.h"
+#include "frontends/sdl/window_icon.h"
 
 #include <gtest/gtest.h>
 

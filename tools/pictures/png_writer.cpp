@@ -11,7 +11,7 @@
 namespace {
 
 std::uint32_t crc32(std::span<const std::uint8_t> data) {
-  static const std::array<std::uint32_t, 256> kTable = [] {
+  static const std::array<std::uint32_t, 256> crc_table = [] {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t n = 0; n < 256; ++n) {
       std::uint32_t c = n;
@@ -23,7 +23,7 @@ std::uint32_t crc32(std::span<const std::uint8_t> data) {
   }();
   std::uint32_t c = 0xFFFFFFFFU;
   for (const std::uint8_t byte : data)
-    c = kTable[(c ^ byte) & 0xFFU] ^ (c >> 8);
+    c = crc_table[(c ^ byte) & 0xFFU] ^ (c >> 8);
   return c ^ 0xFFFFFFFFU;
 }
 

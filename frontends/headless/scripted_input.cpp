@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frontends/headless/scripted_input.h"
+
+namespace quillox {
+
+void ScriptedInput::ReadKeyboard(KeyboardState& down) {
+  down = keys;
+  padKeys_.MarkHeld(down);
+}
+
+MouseReading ScriptedInput::ReadMouse() {
+  const MouseReading reading = mouse;
+  mouse.dx = 0;
+  mouse.dy = 0;
+  return reading;
+}
+
+JoystickReading ScriptedInput::ReadJoystick() {
+  return pad ? PadJoystickReading(*pad) : joystick;
+}
+
+void ScriptedInput::PulsePad() {
+  if (pad) ++padPulses;
+}
+
+void ScriptedInput::SendPadKeys(uint32_t nowMs, const PadKeys::KeyEvent& send) {
+  padKeys_.Update(pad && active ? &*pad : nullptr, nowMs, send);
+}
+
+}  // namespace quillox

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Keyboard, mouse, joystick and game pad as the simulator's script sets them.
+#include <optional>
+
+#include "frontends/common/pad_keys.h"
+#include "frontends/common/pad_state.h"
+#include "platform/api/input_device.h"
+
+namespace quillox {
+
+class ScriptedInput : public InputDevice {
+ public:
+  bool WindowActive() override { return active; }
+  void ReadKeyboard(KeyboardState& down) override;
+  MouseReading ReadMouse() override;
+  // The game pad while one is plugged in, else the plain joystick.
+  JoystickReading ReadJoystick() override;
+  void PulsePad() override;
+
+  // Sends the pad's key events due at `nowMs` to `send`.
+  void SendPadKeys(uint32_t nowMs, const PadKeys::KeyEvent& send);
+
+  bool active = true;
+  KeyboardState keys{};
+  MouseReading mouse;  // motion gathers until the next reading
+  JoystickReading joystick = Centred();
+  std::optional<PadState> pad;  // a game pad plugged in
+  int padPulses = 0;            // rumble pulses asked of a plugged pad since the last dump
+
+ private:
+  static JoystickReading Centred() {
+    JoystickReading stick;
+    stick.attached = true;
+    return stick;
+  }
+  PadKeys padKeys_;
+};
+
+}  // namespace quillox

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frontends/headless/state_dump.h"
+
+#include "frontends/headless/json_writer.h"
+#include "frontends/headless/state_fields.h"
+#include "playfield/ball.h"
+#include "playfield/brick.h"
+
+namespace quillox {
+namespace {
+
+template <class Group, class VisitGroup>
+void WriteGroup(JsonWriter& json, const char* name, const Group& group, VisitGroup visitGroup) {
+  json.Key(name);
+  json.BeginObject();
+  visitGroup(group, [&json](const char* field, const auto& value) {
+    json.Key(field);
+    json.Value(value);
+  });
+  json.EndObject();
+}
+
+void WriteColor(JsonWriter& json, const char* name, Rgb color) {
+  json.Key(name);
+  json.Value(std::array<int, 3>{color.r, color.g, color.b});
+}
+
+// The names the dump gives the sprites' roles: the class names the simulator's scripts have
+// always checked, whatever the code calls them.
+std::string_view DumpClassName(SpriteRole role) {
+  switch (role) {
+    case SpriteRole::kBackground:
+      return "Pozadi";
+    case SpriteRole::kPaddle:
+      return "Palka";
+    case SpriteRole::kBall:
+      return "Micek";
+    case SpriteRole::kBrick:
+      return "Kostka";
+    case SpriteRole::kMenuPicture:
+      return "HMenu";
+    case SpriteRole::kHelpBackdrop:
+      return "Kredity";
+    case SpriteRole::kMakerLogo:
+      return "VXLogo";
+  }
+  return "Sprite";
+}
+
+void WriteInput(JsonWriter& json, const InputDevices& input, int padPulses) {
+  static constexpr std::array<const char*, 4> kDirections = {"StateUp", "StateDown", "StateLeft",
+                                                             "StateRight"};
+  json.Key("input");
+  json.BeginObject();
+  json.Key("InputStates");
+  json.BeginArray();
+  for (int bit = 0; bit < static_cast<int>(input.States().size()); ++bit) {
+    if (!input.States()[bit]) continue;
+    json.Value(bit < 4 ? std::string(kDirections[bit])
+                       : "StateButton" + std::to_string(bit - kStateButton1 + 1));
+  }
+  json.EndArray();
+  json.Key("devices");
+  json.BeginArray();
+  if (input.keyboardEnabled) json.Value("keyboard");
+  if (input.mouseEnabled) json.Value("mouse");
+  if (input.joystickEnabled) json.Value("joystick");
+  json.EndArray();
+  json.Key("padPulses");
+  json.Value(padPulses);
+  json.EndObject();
+}
+
+void WriteSprites(JsonWriter& json, const SpriteEngine& engine) {
+  json.Key("sprites");
+  json.BeginArray();
+  for (const auto& sprite : engine.Sprites()) {
+    json.BeginObject();
+    json.Key("class");
+    json.Value(DumpClassName(sprite->Role()));
+    json.Key("X");
+    json.Value(sprite->X());
+    json.Key("Y");
+    json.Value(sprite->Y());
+    json.Key("Z");
+    json.Value(sprite->Z());
+    json.Key("Width");
+    json.Value(sprite->Width());
+    json.Key("Height");
+    json.Value(sprite->Height());
+    json.Key("Image");
+    if (sprite->image != nullptr) {
+      json.Value(sprite->image->name);
+    } else {
+      json.Null();
+    }
+    json.Key("killed");
+    json.Value(sprite->Killed());
+    if (const auto* ball = SpriteAs<Ball>(*sprite)) {
+      json.Key("DirectionX");
+      json.Value(ball->directionX);
+      json.Key("DirectionY");
+      json.Value(ball->directionY);
+    }
+    if (const auto* brick = SpriteAs<Brick>(*sprite)) {
+      json.Key("DirectionX");
+      json.Value(brick->directionX);
+    }
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
+void WriteTexts(JsonWriter& json, const Canvas& canvas) {
+  json.Key("texts");
+  json.BeginArray();
+  for (const DrawnText& text : canvas.Drawn()) {
+    json.BeginObject();
+    json.Key("text");
+    json.Value(text.text);
+    json.Key("x");
+    json.Value(text.x);
+    json.Key("y");
+    json.Value(text.y);
+    json.Key("brush");
+    json.Value(text.brush == BrushStyle::kSolid ? "solid" : "clear");
+    WriteColor(json, "brushColor", text.brushColor);
+    WriteColor(json, "fontColor", text.fontColor);
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
+void WriteSounds(JsonWriter& json, std::vector<HeadlessMachine::SoundEvent>& sounds) {
+  json.Key("sounds");
+  json.BeginArray();
+  for (const auto& event : sounds) {
+    json.BeginObject();
+    json.Key("wave");
+    json.Value(event.wave);
+    json.Key("action");
+    json.Value(event.action == WaveAction::kPlay ? "play" : "stop");
+    json.EndObject();
+  }
+  json.EndArray();
+  sounds.clear();
+}
+
+}  // namespace
+
+std::string DumpState(HeadlessMachine& machine) {
+  Game& game = machine.Program();
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("clock");
+  json.Value(machine.clock.Ticks());
+  json.Key("frames");
+  json.Value(game.FrameCount());
+  json.Key("caption");
+  json.Value(game.Caption());
+  json.Key("ended");
+  json.Value(game.Ended());
+  json.Key("errorBox");
+  if (game.ErrorBoxText()) {
+    json.Value(*game.ErrorBoxText());
+  } else {
+    json.Null();
+  }
+  const BonusState& bonus = game.world.counters.bonus;
+  WriteGroup(json, "flags", game.world.flags,
+             [&bonus](const auto& g, auto v) { VisitFlags(g, bonus, v); });
+  WriteGroup(json, "game", game.world.counters, [](const auto& g, auto v) { VisitGame(g, v); });
+  WriteGroup(json, "settings", game.world.settings,
+             [](const auto& g, auto v) { VisitSettings(g, v); });
+  WriteGroup(json, "hidden", game.world.hidden, [](const auto& g, auto v) { VisitHidden(g, v); });
+  WriteGroup(json, "shell", game.world.shell, [](const auto& g, auto v) { VisitShell(g, v); });
+
+  json.Key("display");
+  json.BeginObject();
+  json.Key("fullScreen");
+  json.Value(machine.screen.FullScreen());
+  json.Key("paletteIsDefault");
+  json.Value(game.display.screenPalette == game.display.defaultPalette);
+  json.Key("lagCount");
+  json.Value(game.LastLagCount());
+  json.EndObject();
+
+  WriteInput(json, game.world.input, machine.input.padPulses);
+  machine.input.padPulses = 0;
+  WriteSprites(json, game.world.sprites);
+  WriteTexts(json, game.display.LastCanvas());
+  WriteSounds(json, machine.sounds);
+  json.EndObject();
+  return json.Text();
+}
+
+}  // namespace quillox

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frontends/sdl/command_line.h"
+
+#include <charconv>
+
+#include "frontends/common/picture_placement.h"
+#include "quillox_version.h"
+
+namespace quillox {
+
+namespace {
+
+constexpr std::string_view kWindowWord = "-nofullscreen";
+
+std::optional<int> ParseScale(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, status] = std::from_chars(text.data(), end, value);
+  if (text.empty() || status != std::errc() || stop != end) return std::nullopt;
+  if (value < kMinScale || value > kMaxScale) return std::nullopt;
+  return value;
+}
+
+CommandLine Refuse(CommandLine line, std::string error) {
+  line.action = CommandLine::Action::kUsageError;
+  line.error = std::move(error);
+  return line;
+}
+
+}  // namespace
+
+std::string CommandLine::GameArgument() const {
+  if (window) return *window ? std::string(kWindowWord) : std::string();
+  return firstWord;
+}
+
+CommandLine ParseCommandLine(std::span<const char* const> arguments) {
+  CommandLine line;
+  bool firstWordSeen = false;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view word = arguments[i];
+    if (optionsEnded) {
+      if (!firstWordSeen) {
+        line.firstWord = word;
+        firstWordSeen = true;
+      }
+      continue;
+    }
+    if (word == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (word == "-h" || word == "--help") {
+      line.action = CommandLine::Action::kHelp;
+      return line;
+    }
+    if (word == "--version") {
+      line.action = CommandLine::Action::kVersion;
+      return line;
+    }
+    if (word == "--window" || word == "--fullscreen") {
+      line.window = word == "--window";
+      continue;
+    }
+    if (word == "--scale" || word.starts_with("--scale=")) {
+      std::string_view value;
+      if (word == "--scale") {
+        if (i + 1 == arguments.size()) return Refuse(line, "--scale needs a number");
+        value = arguments[++i];
+      } else {
+        value = word.substr(word.find('=') + 1);
+      }
+      line.scale = ParseScale(value);
+      if (!line.scale) {
+        return Refuse(
+            line, "--scale takes a whole number from 1 to 16, not '" + std::string(value) + "'");
+      }
+      continue;
+    }
+    if (word.starts_with("--")) return Refuse(line, "unknown option '" + std::string(word) + "'");
+    // Not ours: the game reads its first argument as it always has, and ignores the rest.
+    if (!firstWordSeen) {
+      line.firstWord = word;
+      firstWordSeen = true;
+    }
+  }
+  return line;
+}
+
+WindowScaleChoice ChooseWindowScale(std::optional<int> asked, int usableWidth, int usableHeight) {
+  const int fits = WindowScale(usableWidth, usableHeight);
+  if (!asked) return {fits, {}};
+  if (*asked <= fits) return {*asked, {}};
+  return {fits, "--scale " + std::to_string(*asked) + " does not fit the desktop's " +
+                    std::to_string(usableWidth) + " x " + std::to_string(usableHeight) +
+                    " pixels; the window shows the picture " + std::to_string(fits) +
+                    " times enlarged"};
+}
+
+std::string UsageText() {
+  return "Usage: quillox [OPTION]... [-nofullscreen]\n"
+         "A retro brick breaker: fifty levels of bricks, a paddle and a ball.\n"
+         "\n"
+         "  -h, --help       show this help and exit\n"
+         "      --version    show the version and exit\n"
+         "      --window     play in a window\n"
+         "      --fullscreen play on the whole screen (the default)\n"
+         "      --scale N    enlarge the window's picture N times (1 to 16), as far as\n"
+         "                   the desktop has room\n"
+         "  --               end the options: no word after it is one\n"
+         "\n"
+         "The first word that is not an option decides as it always has: exactly\n"
+         "-nofullscreen plays in a window, anything else on the whole screen.\n"
+         "--window and --fullscreen win over it.\n"
+         "\n"
+         "Settings and high scores: $XDG_CONFIG_HOME/Voxmarra/Quillox.ini\n"
+         "(~/.config/Voxmarra/Quillox.ini). See quillox(6) for the keys.\n";
+}
+
+std::string VersionText() {
+  return "quillox " + std::string(kVersion) +
+         "\n"
+         "Copyright (C) 2026 Quillox developers\n"
+         "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+}  // namespace quillox

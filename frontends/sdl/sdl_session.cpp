@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frontends/sdl/sdl_session.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "frontends/sdl/pad_mappings.h"
+
+namespace quillox {
+
+SdlSession::SdlSession() {
+  KeepSdlFromOpeningPadMappings();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+    throw std::runtime_error(SDL_GetError());
+  }
+  // Finding no display, SDL falls back to drawing where no one sees it; a game left running
+  // invisibly must rather say why it cannot start. Asking for such a driver by name still works.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+    SDL_Quit();
+    throw std::runtime_error("No display to open the game's window on (is DISPLAY set?)");
+  }
+}
+
+SdlSession::~SdlSession() {
+  SDL_Quit();
+}
+
+}  // namespace quillox

@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frontends/sdl/sdl_sound.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace quillox {
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+// About 12 ms of sound per mixing pass: a hit is heard with the frame that made it.
+constexpr int kSamplesPerPass = 512;
+// The longest the game waits for the mix to fade out before it holds every sound: the fade and
+// two passes of the mixer, with room to spare for a busy machine. A device that no longer
+// answers costs no more than this.
+constexpr uint32_t kLongestMuteWaitMs = 60;
+
+// The device SDL_mixer opened, which it does not tell: the only audio device open (the game opens
+// no other), or none when that is not so.
+SDL_AudioDeviceID MixerDevice() {
+  constexpr SDL_AudioDeviceID kHighestToAsk = 32;
+  SDL_AudioDeviceID found = 0;
+  for (SDL_AudioDeviceID device = 1; device <= kHighestToAsk; ++device) {
+    if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_STOPPED) continue;
+    if (found != 0) return 0;
+    found = device;
+  }
+  return found;
+}
+
+// What SDL_mixer would read as a wave; anything else is refused at once, as its conversion waits.
+bool IsRiffWave(std::span<const unsigned char> file) {
+  constexpr std::size_t kHeader = 12;
+  return file.size() >= kHeader && std::equal(file.begin(), file.begin() + 4, "RIFF") &&
+         std::equal(file.begin() + 8, file.begin() + 12, "WAVE");
+}
+
+}  // namespace
+
+SdlSound::SdlSound(SdlClock& clock) : clock_(clock) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, kStereo, kSamplesPerPass) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  open_ = true;
+  device_ = MixerDevice();
+  Uint16 format = 0;
+  int channels = 0;
+  Mix_QuerySpec(&sampleRate_, &format, &channels);
+  floatMix_ = format == AUDIO_F32SYS && channels == kStereo;
+  if (floatMix_) {
+    limiter_ = MixLimiter(sampleRate_);
+    muteFade_.step = 1000.0f / static_cast<float>(sampleRate_ * kFadeOutMs);
+    Mix_SetPostMix(FinishMix, this);
+  }
+}
+
+SdlSound::~SdlSound() {
+  if (!open_) return;
+  // Closing the device waits for its thread, which must not be held then.
+  Wake();
+  Mix_SetPostMix(nullptr, nullptr);
+  Mix_HaltChannel(-1);
+  waves_.Clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlSound::Load(std::span<const unsigned char> waveFile) {
+  if (!open_ || !IsRiffWave(waveFile)) return -1;
+  return waves_.Add(waveFile);
+}
+
+Mix_Chunk* SdlSound::ChunkOf(int handle) {
+  return open_ ? waves_.Chunk(handle) : nullptr;
+}
+
+bool SdlSound::IsLoopChannel(int channel) const {
+  for (const auto& [handle, loopChannel] : loopChannelOfHandle_) {
+    if (loopChannel == channel) return true;
+  }
+  return false;
+}
+
+int SdlSound::FreeChannel() {
+  const int channels = Mix_AllocateChannels(-1);
+  for (int channel = 0; channel < channels; ++channel) {
+    if (!Mix_Playing(channel) && !IsLoopChannel(channel)) return channel;
+  }
+  Mix_AllocateChannels(channels * 2);
+  return channels;
+}
+
+void SdlSound::PlayOnce(int handle) {
+  Mix_Chunk* chunk = ChunkOf(handle);
+  if (!chunk) return;
+  Wake();
+  const int channel = Mix_PlayChannel(FreeChannel(), chunk, 0);
+  if (muted_ && channel >= 0) Mix_Pause(channel);
+}
+
+void SdlSound::PlayLooped(int handle) {
+  Mix_Chunk* chunk = ChunkOf(handle);
+  if (!chunk) return;
+  Wake();
+  auto loop = loopChannelOfHandle_.find(handle);
+  if (loop == loopChannelOfHandle_.end()) {
+    loop = loopChannelOfHandle_.emplace(handle, FreeChannel()).first;
+  }
+  // Starting a channel that sounds replaces what it plays: the loop restarts from its beginning.
+  Mix_PlayChannel(loop->second, chunk, -1);
+  if (muted_) Mix_Pause(loop->second);
+}
+
+void SdlSound::Stop(int handle) {
+  Mix_Chunk* chunk = ChunkOf(handle);
+  if (!chunk) return;
+  const int channels = Mix_AllocateChannels(-1);
+  for (int channel = 0; channel < channels; ++channel) {
+    if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) FadeOutChannel(channel);
+  }
+}
+
+void SdlSound::FadeOutChannel(int channel) {
+  if (!floatMix_) {
+    Mix_HaltChannel(channel);
+    return;
+  }
+  while (static_cast<int>(fades_.size()) <= channel)
+    fades_.push_back(std::make_unique<FadeOut>());
+  FadeOut& fade = *fades_[channel];
+  if (fade.running) return;  // already on its way out
+  fade.frames = sampleRate_ * kFadeOutMs / 1000;
+  fade.framesLeft = fade.frames;
+  fade.running = true;
+  if (Mix_RegisterEffect(channel, ApplyFadeOut, FadeOutDone, &fade) == 0) {
+    fade.running = false;
+    Mix_HaltChannel(channel);
+    return;
+  }
+  // Silent from the end of the fade. The mixer halts an expired channel before it mixes a pass,
+  // so the channel must live until a whole pass has gone through the fade.
+  Mix_ExpireChannel(channel, kFadeOutMs + 2 * kSamplesPerPass * 1000 / kSampleRate);
+}
+
+// Runs on the mixer's thread, on the channel's own samples before they join the mix.
+void SdlSound::ApplyFadeOut(int /*channel*/, void* stream, int bytes, void* fade) {
+  auto& f = *static_cast<FadeOut*>(fade);
+  auto* samples = static_cast<float*>(stream);
+  const int frames = bytes / static_cast<int>(sizeof(float) * kStereo);
+  int left = f.framesLeft;
+  for (int i = 0; i < frames; ++i) {
+    const float gain = left > 0 ? static_cast<float>(left) / static_cast<float>(f.frames) : 0.0f;
+    samples[2 * i] *= gain;
+    samples[2 * i + 1] *= gain;
+    if (left > 0) --left;
+  }
+  f.framesLeft = left;
+}
+
+void SdlSound::FadeOutDone(int /*channel*/, void* fade) {
+  static_cast<FadeOut*>(fade)->running = false;
+}
+
+// Runs on the mixer's thread, on the whole mix.
+void SdlSound::FinishMix(void* sound, Uint8* stream, int bytes) {
+  auto& self = *static_cast<SdlSound*>(sound);
+  const std::span<float> samples(reinterpret_cast<float*>(stream),
+                                 static_cast<std::size_t>(bytes) / sizeof(float));
+  self.limiter_.Process(samples);
+  MuteFade& fade = self.muteFade_;
+  const bool muted = fade.muted;
+  for (std::size_t i = 0; i + 1 < samples.size(); i += kStereo) {
+    fade.gain =
+        muted ? std::max(fade.gain - fade.step, 0.0f) : std::min(fade.gain + fade.step, 1.0f);
+    samples[i] *= fade.gain;
+    samples[i + 1] *= fade.gain;
+  }
+  fade.silent = muted && fade.gain == 0.0f;
+}
+
+// Paused rather than silenced: the music goes on from where it was, not from its beginning. The
+// mix fades out before the pause and in after it, as a stopped wave does: a step to silence and
+// back clicks.
+void SdlSound::SetMuted(bool muted) {
+  muted_ = muted;
+  if (!open_) return;
+  if (muted) {
+    if (floatMix_) {
+      muteFade_.muted = true;
+      // A resting mix is silent already, and its thread could not fade it.
+      const uint32_t start = clock_.Ticks();
+      while (!resting_ && !muteFade_.silent && clock_.Ticks() - start < kLongestMuteWaitMs)
+        clock_.Sleep(1);
+    }
+    Mix_Pause(-1);
+  } else {
+    Wake();
+    muteFade_.muted = false;
+    Mix_Resume(-1);
+  }
+}
+
+void SdlSound::RestWhileSilent() {
+  if (!open_ || resting_ || device_ == 0 || Mix_Playing(-1) != 0) return;
+  SDL_LockAudioDevice(device_);
+  resting_ = true;
+}
+
+void SdlSound::Wake() {
+  if (!resting_) return;
+  resting_ = false;
+  SDL_UnlockAudioDevice(device_);
+}
+
+}  // namespace quillox
