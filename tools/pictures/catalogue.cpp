@@ -27,6 +27,7 @@ Canvas draw_picture(std::string_view name) {
 
 std::vector<Picture> draw_all_pictures() {
   std::vector<Picture> pictures;
+  pictures.reserve(quillox::kPictures.size());
   for (const quillox::PictureEntry& entry : quillox::kPictures) {
     pictures.push_back({std::string(entry.name), draw_picture(entry.name)});
   }
