@@ -10,6 +10,7 @@
 // The benchmarks and the instruction count share it; the count also builds it against older trees
 // to compare with them, so it uses only what the game has long offered.
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "app/game.h"
@@ -21,7 +22,20 @@
 #include "frontends/headless/silent_sound_device.h"
 #include "frontends/headless/virtual_clock.h"
 
+namespace quillox {
+// The built-in fonts were called BuiltInFontList in older trees; whichever this tree defines is
+// the one used.
+class BuiltInFonts;
+class BuiltInFontList;
+}  // namespace quillox
+
 namespace quillox::bench {
+
+template <class T, class = void>
+struct IsDefined : std::false_type {};
+template <class T>
+struct IsDefined<T, std::void_t<decltype(sizeof(T))>> : std::true_type {};
+using TreeFonts = std::conditional_t<IsDefined<BuiltInFonts>::value, BuiltInFonts, BuiltInFontList>;
 
 // A screen that does what the window's does with a picture, short of showing it: converts it
 // through the palette to true colour. A palette change waits for the next vertical blank of the
@@ -109,7 +123,7 @@ class BenchGame {
  private:
   VirtualClock clock_;
   ConvertingScreen screen_;
-  BuiltInFonts fonts_;
+  TreeFonts fonts_;
   SilentSoundDevice sound_{false};
   ScriptedInput input_;
   HeadlessDesktop desktop_;
