@@ -12,8 +12,8 @@
 #include "app/display.h"
 #include "app/frame_timer.h"
 #include "app/key_handlers.h"
+#include "app/world.h"
 #include "core/screen_flow.h"
-#include "core/world.h"
 #include "platform/api/platform.h"
 
 namespace quillox {
@@ -72,7 +72,7 @@ class Game final : public ScreenFlow {
   // A game in play stops as after P, and P (or Start) goes on; elsewhere nothing changes.
   void PauseGameInPlay();
 
-  KeyHandlers keys_{world};
+  KeyHandlers keys_{world.shell, world.play.counters};
   std::string caption_;
   std::optional<std::string> errorBox_;
   bool ended_ = false;
