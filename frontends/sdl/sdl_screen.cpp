@@ -262,6 +262,9 @@ double SdlScreen::MsUntilNextPicture(bool answeringAKey) const {
 }
 
 int SdlScreen::EventConnection() const {
+#ifndef SDL_VIDEO_DRIVER_X11
+  return -1;  // an SDL built without X11 (the browser's)
+#else
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!slot_.window || !SDL_GetWindowWMInfo(slot_.window, &info) ||
@@ -270,6 +273,7 @@ int SdlScreen::EventConnection() const {
   }
   // A macro reading the display's own record: the game calls nothing of Xlib's.
   return ConnectionNumber(info.info.x11.display);
+#endif
 }
 
 void SdlScreen::AwaitRefresh() {
