@@ -14,5 +14,7 @@ target_link_options(quillox-web PRIVATE
   # meanwhile, so those waits give it back (the frame loop until the next animation frame).
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=FS)
+  -sEXPORTED_RUNTIME_METHODS=FS
+  --pre-js ${CMAKE_SOURCE_DIR}/frontends/web/sdl_helpers.js)
+set_property(TARGET quillox-web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/frontends/web/sdl_helpers.js)
 configure_file(${CMAKE_SOURCE_DIR}/frontends/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)

@@ -6,13 +6,15 @@
 namespace quillox {
 namespace {
 
-// The page (shell.html) may lack a hook when the game runs in another page: it is asked only
+// The blocks below are JavaScript.
+// clang-format off
+// The page (index.html) may lack a hook when the game runs in another page: it is asked only
 // when it has one.
 EM_ASYNC_JS(void, AwaitFrameOrChange, (), {
-  await new Promise(resolve = > {
+  await new Promise(resolve => {
     const events = [ "visibilitychange", "focus", "blur" ];
     let frame = 0;
-    const done = () = > {
+    const done = () => {
       cancelAnimationFrame(frame);
       for (const name of events)
         window.removeEventListener(name, done, true);
@@ -36,17 +38,19 @@ EM_ASYNC_JS(int, MountIndexedDb, (const char* folder), {
   } catch (error) {
     return 0;
   }
-  return await new Promise(resolve = > FS.syncfs(true, error = > resolve(error ? 0 : 1)));
+  return await new Promise(resolve => FS.syncfs(true, error => resolve(error ? 0 : 1)));
 });
 
 EM_ASYNC_JS(int, SyncIndexedDb, (), {
-  return await new Promise(resolve = > FS.syncfs(false, error = > resolve(error ? 0 : 1)));
+  return await new Promise(resolve => FS.syncfs(false, error => resolve(error ? 0 : 1)));
 });
 
 EM_JS(void, TellThePage, (const char* what), {
   const hook = Module["quilloxPage"] && Module["quilloxPage"][UTF8ToString(what)];
   if (hook) hook();
 });
+
+// clang-format on
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // The game in a web page: the window's SDL code on SDL's browser port, the picture in the page's
 // canvas at one to one (the page enlarges it), the settings kept in the browser's storage.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -59,6 +60,8 @@ void RunFrameLoop(quillox::Game& game, quillox::SdlClock& clock, quillox::SdlInp
 int main() {
   try {
     const auto storage = OpenKeptSettings();
+    // The page's canvas takes the picture through SDL's own pixels: no renderer to ask about.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
     quillox::SdlSession session;
     quillox::SdlWindowSlot window;
     quillox::SdlClock clock;
