@@ -32,7 +32,8 @@ fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillox-web.XXXXXX")
 server=""
 cleanup() {
-  if [[ -n "$server" ]]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi
+  # The server's whole group: the python behind a version manager's shim is a process of its own.
+  if [[ -n "$server" ]]; then kill -- -"$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi
 }
 trap cleanup EXIT
 
@@ -45,7 +46,7 @@ frame 16 20
 shot $work/menu.bmp
 SIM
 
-"$root/scripts/web" --serve >"$work/serve.log" 2>&1 &
+setsid "$root/scripts/web" --serve >"$work/serve.log" 2>&1 &
 server=$!
 for _ in $(seq 100); do
   grep -q "http://127.0.0.1:8000/" "$work/serve.log" && curl -sf http://127.0.0.1:8000/ >/dev/null && break
