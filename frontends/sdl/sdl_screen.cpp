@@ -61,14 +61,16 @@ SDL_Point SdlScreen::WindowSize(int scale) const {
 
 bool SdlScreen::Open(bool fullScreen, std::string& error) {
   Close();
+  // The whole screen is asked of a mapped window (SetFullScreen).
+  unrevealed_ = !fullScreen;
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
   const WindowScaleChoice scale = ChooseWindowScale(initialScale_, usable.w, usable.h);
   if (!scale.note.empty()) std::fprintf(stderr, "quillox: %s\n", scale.note.c_str());
   const SDL_Point size = WindowSize(scale.scale);
-  slot_.window =
-      SDL_CreateWindow(slot_.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  slot_.window = SDL_CreateWindow(
+      slot_.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (unrevealed_ ? SDL_WINDOW_HIDDEN : 0));
   if (slot_.window) {
     SDL_SetWindowMinimumSize(slot_.window, kScreenWidth, kScreenHeight);
     SetWindowIcon(slot_.window);
@@ -77,8 +79,9 @@ bool SdlScreen::Open(bool fullScreen, std::string& error) {
   // into the window's own pixels, which must then be 32-bit ones.
   onSurface_ = slot_.window && !SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE);
   if (onSurface_) {
-    const SDL_Surface* surface = SDL_GetWindowSurface(slot_.window);
+    SDL_Surface* surface = SDL_GetWindowSurface(slot_.window);
     onSurface_ = surface && surface->format->BytesPerPixel == sizeof(uint32_t);
+    if (onSurface_ && unrevealed_) ClearFirstTime(surface);
   }
   if (slot_.window && !onSurface_) {
     renderer_ = SDL_CreateRenderer(slot_.window, -1, SDL_RENDERER_PRESENTVSYNC);
@@ -107,6 +110,7 @@ bool SdlScreen::Open(bool fullScreen, std::string& error) {
 }
 
 void SdlScreen::Close() {
+  AwaitFirstClear();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (slot_.window) SDL_DestroyWindow(slot_.window);
@@ -118,6 +122,7 @@ void SdlScreen::Close() {
 
 void SdlScreen::SetFullScreen(bool fullScreen) {
   if (!slot_.window || fullScreen == slot_.fullScreen) return;
+  Reveal();
   slot_.fullScreen = fullScreen;
   // Asked at the first switch: by then a window opened on the desktop has long been framed.
   if (!managed_) managed_ = WindowManaged(slot_.window, clock_);
@@ -158,8 +163,9 @@ bool SdlScreen::Hidden() const {
 }
 
 SurfaceState SdlScreen::Poll() {
-  // In the background the game stands still, in a window as on the whole screen.
-  if (slot_.window && Hidden()) {
+  // In the background the game stands still, in a window as on the whole screen; a window still
+  // waiting for the first picture waits for the game to draw it.
+  if (slot_.window && !unrevealed_ && Hidden()) {
     lost_ = true;
     // The game skips its frames while the screen is lost; this wait keeps it from spinning.
     clock_.Sleep(static_cast<uint32_t>(std::lround(refreshPeriodMs_)));
@@ -177,11 +183,13 @@ void SdlScreen::Present(const ScreenPixels& pixels, const ColorTable& palette) {
   AwaitRefresh();
   // Menus, help pages, the table and a pause stand still most of the time: a picture already on
   // screen is not drawn again, and the frame still keeps to the refresh.
-  if (pixels != shown_ || palette != palette_) {
+  if (unrevealed_ || pixels != shown_ || palette != palette_) {
     const bool newColors = palette != palette_;
     shown_ = pixels;
     palette_ = palette;
     Show(newColors);
+    // Shown even when there was nothing to draw in it.
+    Reveal();
   }
   pacer_.PictureShown(clock_.FineMs());
 }
@@ -189,14 +197,15 @@ void SdlScreen::Present(const ScreenPixels& pixels, const ColorTable& palette) {
 void SdlScreen::LoadPalette(const ColorTable& palette, bool waitVBlank) {
   if (!slot_.window) return;
   if (waitVBlank) AwaitRefresh();
-  // A palette load changes the colours of what is on screen at once.
+  // A palette load changes the colours of what is on screen at once; before the first picture
+  // nothing is.
   palette_ = palette;
-  Show(true);
+  if (!unrevealed_) Show(true);
   if (waitVBlank) pacer_.PictureShown(clock_.FineMs());
 }
 
 void SdlScreen::Redraw() {
-  if (slot_.window) Show(true);
+  if (slot_.window && !unrevealed_) Show(true);
 }
 
 void SdlScreen::Show(bool whole) {
@@ -207,7 +216,27 @@ void SdlScreen::Show(bool whole) {
   }
 }
 
+void SdlScreen::ClearFirstTime(SDL_Surface* surface) {
+  const uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
+  auto* pixels = static_cast<uint32_t*>(surface->pixels);
+  const std::size_t count = static_cast<std::size_t>(surface->pitch / 4) * surface->h;
+  // Nothing else touches the surface until AwaitFirstClear: SDL frees a window's pixels only
+  // when asked for them again, which Show does after it.
+  firstClear_ = std::thread([pixels, count, black] { std::fill_n(pixels, count, black); });
+}
+
+void SdlScreen::AwaitFirstClear() {
+  if (firstClear_.joinable()) firstClear_.join();
+}
+
+void SdlScreen::Reveal() {
+  if (!unrevealed_) return;
+  unrevealed_ = false;
+  SDL_ShowWindow(slot_.window);
+}
+
 void SdlScreen::ShowOnSurface(bool whole) {
+  AwaitFirstClear();
   SDL_Surface* surface = SDL_GetWindowSurface(slot_.window);
   if (!surface) return;
   const PictureRect picture = PictureIn(surface->w, surface->h);
@@ -225,6 +254,8 @@ void SdlScreen::ShowOnSurface(bool whole) {
     }
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     ScaleRows(shown_, colors_, {0, kScreenHeight}, target);
+    // Mapped only now, the window's first sight is its first picture.
+    Reveal();
     SDL_UpdateWindowSurface(slot_.window);
   } else {
     std::vector<SDL_Rect> changed;
@@ -242,6 +273,8 @@ void SdlScreen::ShowOnSurface(bool whole) {
 }
 
 void SdlScreen::ShowThroughRenderer() {
+  // What is drawn in a window not yet mapped is lost.
+  Reveal();
   ConvertThroughPalette(shown_, palette_, argb_.data());
   SDL_UpdateTexture(texture_, nullptr, argb_.data(), kScreenWidth * sizeof(uint32_t));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);

@@ -2,18 +2,27 @@
 #include "frontends/sdl/sdl_session.h"
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <SDL.h>
 
+#include "frontends/sdl/compose_table.h"
 #include "frontends/sdl/pad_mappings.h"
 
 namespace quillox {
 
 SdlSession::SdlSession() {
   KeepSdlFromOpeningPadMappings();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-    throw std::runtime_error(SDL_GetError());
+  {
+    const EmptyComposeTable emptyComposeTable;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
+  }
+  // Pads only after the environment is the player's again: their start may start threads.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    const std::string error = SDL_GetError();
+    SDL_Quit();
+    throw std::runtime_error(error);
   }
   // Finding no display, SDL falls back to drawing where no one sees it; a game left running
   // invisibly must rather say why it cannot start. Asking for such a driver by name still works.

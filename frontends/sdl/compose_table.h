@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// SDL opens an X input method as its video starts, and Xlib's input method reads the locale's
+// whole Compose table then (thousands of lines for a UTF-8 locale): most of SDL's start-up. The
+// game takes no composed text (the name entry reads key codes, as every other screen), so SDL
+// gets an empty table instead. Only for that moment: the player's own value is back right after,
+// so that nothing started later (the OpenGL question, say) inherits the empty one.
+#include <optional>
+#include <string>
+
+namespace quillox {
+
+class EmptyComposeTable {
+ public:
+  // Before any thread that reads the environment starts: the environment is not safe to change
+  // while another thread reads it.
+  EmptyComposeTable();
+  // Before any such thread starts, too.
+  ~EmptyComposeTable();
+  EmptyComposeTable(const EmptyComposeTable&) = delete;
+  EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
+
+ private:
+  std::optional<std::string> playersFile_;
+};
+
+}  // namespace quillox
