@@ -12,6 +12,7 @@
 #include "frontends/sdl/error_box.h"
 #include "frontends/sdl/gl_driver_probe.h"
 #include "frontends/sdl/message_loop.h"
+#include "frontends/sdl/mixer_library.h"
 #include "frontends/sdl/pad_mappings.h"
 #include "frontends/sdl/sdl_clock.h"
 #include "frontends/sdl/sdl_desktop.h"
@@ -29,13 +30,14 @@ constexpr std::chrono::seconds kLongestTeardown{1};
 
 int RunGame(const std::string& firstArgument, std::optional<int> scale) {
   quillox::ShutdownDeadline deadline(kLongestTeardown);  // the last to go
+  quillox::StartLoadingMixer();
   quillox::SdlSession session;
   quillox::SdlWindowSlot window;
   quillox::LoadPadMappings(quillox::DefaultConfigFolder());
   quillox::SdlClock clock;
   quillox::SdlScreen screen(clock, window, scale);
   quillox::BuiltInFonts fonts;
-  quillox::SdlSound sound(clock);
+  quillox::SdlSound sound(clock, quillox::SdlSound::Opening::kWhenAsked);
   quillox::SdlInput input(window);
   quillox::SdlDesktop desktop(window);
   const auto storage = quillox::OpenPlayerSettings();

@@ -124,6 +124,8 @@ void RunMessageLoop(Game& game, SdlClock& clock, SdlInput& input, SdlScreen& scr
     SendPadKeys(game, clock, input);
     screen.ReleaseNextPicture();
     game.Idle();
+    // The sound's device opens once the first picture shows (sdl_sound.h).
+    if (screen.ShownAPicture()) sound.Open();
     sound.RestWhileSilent();
   }
 }

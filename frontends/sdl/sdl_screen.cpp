@@ -192,6 +192,7 @@ void SdlScreen::Present(const ScreenPixels& pixels, const ColorTable& palette) {
     Reveal();
   }
   pacer_.PictureShown(clock_.FineMs());
+  shownAPicture_ = true;
 }
 
 void SdlScreen::LoadPalette(const ColorTable& palette, bool waitVBlank) {

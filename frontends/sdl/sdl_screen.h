@@ -36,6 +36,7 @@ class SdlScreen : public ScreenDevice {
   void LoadPalette(const ColorTable& palette, bool waitVBlank) override;
 
   bool FullScreen() const { return slot_.fullScreen; }
+  bool ShownAPicture() const { return shownAPicture_; }
   // Moves the picture between the window and the whole screen; the game does not notice.
   void SetFullScreen(bool fullScreen);
   // Shows the kept picture again at the window's present size, without waiting for the refresh.
@@ -75,6 +76,7 @@ class SdlScreen : public ScreenDevice {
   SdlWindowSlot& slot_;
   std::optional<int> initialScale_;
   bool unrevealed_ = false;
+  bool shownAPicture_ = false;
   std::thread firstClear_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
