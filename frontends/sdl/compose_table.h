@@ -12,10 +12,10 @@ namespace quillox {
 
 class EmptyComposeTable {
  public:
-  // Before any thread that reads the environment starts: the environment is not safe to change
-  // while another thread reads it.
+  // While the mixer's library loads on another thread (mixer_library.h), which may read the
+  // environment: a variable the player did not set is added at the environment's end and taken
+  // from there, and one the player set changes in place, so no other variable moves under it.
   EmptyComposeTable();
-  // Before any such thread starts, too.
   ~EmptyComposeTable();
   EmptyComposeTable(const EmptyComposeTable&) = delete;
   EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
