@@ -13,7 +13,6 @@
 #include "frontends/sdl/gl_driver_probe.h"
 #include "frontends/sdl/message_loop.h"
 #include "frontends/sdl/mixer_library.h"
-#include "frontends/sdl/pad_mappings.h"
 #include "frontends/sdl/sdl_clock.h"
 #include "frontends/sdl/sdl_desktop.h"
 #include "frontends/sdl/sdl_input.h"
@@ -33,7 +32,6 @@ int RunGame(const std::string& firstArgument, std::optional<int> scale) {
   quillox::StartLoadingMixer();
   quillox::SdlSession session;
   quillox::SdlWindowSlot window;
-  quillox::LoadPadMappings(quillox::DefaultConfigFolder());
   quillox::SdlClock clock;
   quillox::SdlScreen screen(clock, window, scale);
   quillox::BuiltInFonts fonts;
@@ -45,7 +43,11 @@ int RunGame(const std::string& firstArgument, std::optional<int> scale) {
 
   quillox::Game game(platform);
   game.Start(firstArgument);
-  quillox::RunMessageLoop(game, clock, input, screen, sound);
+  // What the window need not wait for.
+  quillox::RunMessageLoop(game, clock, input, screen, sound, [&session, &sound] {
+    session.StartPads(quillox::DefaultConfigFolder());
+    sound.Open();
+  });
   deadline.Arm(game.ExitStatus());
   return game.ExitStatus();
 }

@@ -115,8 +115,9 @@ class EventDispatcher {
 }  // namespace
 
 void RunMessageLoop(Game& game, SdlClock& clock, SdlInput& input, SdlScreen& screen,
-                    SdlSound& sound) {
+                    SdlSound& sound, const std::function<void()>& afterFirstPicture) {
   EventDispatcher dispatcher(game, clock, input, screen);
+  bool firstPictureShown = false;
   while (!game.Ended()) {
     AwaitNextPicture(
         clock, screen, [&dispatcher](const SDL_Event& event) { dispatcher.Dispatch(event); },
@@ -124,8 +125,10 @@ void RunMessageLoop(Game& game, SdlClock& clock, SdlInput& input, SdlScreen& scr
     SendPadKeys(game, clock, input);
     screen.ReleaseNextPicture();
     game.Idle();
-    // The sound's device opens once the first picture shows (sdl_sound.h).
-    if (screen.ShownAPicture()) sound.Open();
+    if (!firstPictureShown && screen.ShownAPicture()) {
+      firstPictureShown = true;
+      afterFirstPicture();
+    }
     sound.RestWhileSilent();
   }
 }

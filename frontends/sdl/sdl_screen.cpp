@@ -2,6 +2,8 @@
 #include "frontends/sdl/sdl_screen.h"
 
 #include <SDL_syswm.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +55,18 @@ bool WindowManaged(SDL_Window* window, SdlClock& clock) {
   }
 }
 
+// A new surface's memory (a new shared-memory segment for the X server) is mapped page by page
+// as it is first written, and on a virtual machine each such fault costs several microseconds:
+// some 15 ms for a 1280 x 800 window, most of the first picture's time. Asked for in one call,
+// the kernel maps them all in a fraction of that. Where it cannot, the pages fault as before.
+void MapNewPixels(const SDL_Surface& surface) {
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<uintptr_t>(surface.pixels);
+  const uintptr_t end = start + static_cast<uintptr_t>(surface.pitch) * surface.h;
+  const uintptr_t first = start / page * page;
+  madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+}
+
 }  // namespace
 
 SDL_Point SdlScreen::WindowSize(int scale) const {
@@ -79,9 +93,8 @@ bool SdlScreen::Open(bool fullScreen, std::string& error) {
   // into the window's own pixels, which must then be 32-bit ones.
   onSurface_ = slot_.window && !SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_TRUE);
   if (onSurface_) {
-    SDL_Surface* surface = SDL_GetWindowSurface(slot_.window);
+    const SDL_Surface* surface = SDL_GetWindowSurface(slot_.window);
     onSurface_ = surface && surface->format->BytesPerPixel == sizeof(uint32_t);
-    if (onSurface_ && unrevealed_) ClearFirstTime(surface);
   }
   if (slot_.window && !onSurface_) {
     renderer_ = SDL_CreateRenderer(slot_.window, -1, SDL_RENDERER_PRESENTVSYNC);
@@ -110,7 +123,6 @@ bool SdlScreen::Open(bool fullScreen, std::string& error) {
 }
 
 void SdlScreen::Close() {
-  AwaitFirstClear();
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (slot_.window) SDL_DestroyWindow(slot_.window);
@@ -217,19 +229,6 @@ void SdlScreen::Show(bool whole) {
   }
 }
 
-void SdlScreen::ClearFirstTime(SDL_Surface* surface) {
-  const uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
-  auto* pixels = static_cast<uint32_t*>(surface->pixels);
-  const std::size_t count = static_cast<std::size_t>(surface->pitch / 4) * surface->h;
-  // Nothing else touches the surface until AwaitFirstClear: SDL frees a window's pixels only
-  // when asked for them again, which Show does after it.
-  firstClear_ = std::thread([pixels, count, black] { std::fill_n(pixels, count, black); });
-}
-
-void SdlScreen::AwaitFirstClear() {
-  if (firstClear_.joinable()) firstClear_.join();
-}
-
 void SdlScreen::Reveal() {
   if (!unrevealed_) return;
   unrevealed_ = false;
@@ -237,9 +236,9 @@ void SdlScreen::Reveal() {
 }
 
 void SdlScreen::ShowOnSurface(bool whole) {
-  AwaitFirstClear();
   SDL_Surface* surface = SDL_GetWindowSurface(slot_.window);
   if (!surface) return;
+  if (surface != lastSurface_) MapNewPixels(*surface);
   const PictureRect picture = PictureIn(surface->w, surface->h);
   const int factor = picture.width / kScreenWidth;
   // Only a display smaller than the picture itself has no whole factor; there is none such.

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include <SDL.h>
@@ -57,10 +56,7 @@ class SdlScreen : public ScreenDevice {
   bool Hidden() const;
   // A new window stays unmapped until the game's first picture is drawn in it (Reveal), so that
   // the player never sees it empty, and the X server never copies a black picture before it.
-  // Meanwhile its new pixels are touched for the first time on another thread (ClearFirstTime).
-  void ClearFirstTime(SDL_Surface* surface);
   void Reveal();
-  void AwaitFirstClear();
   // The window's size in desktop units for the whole factor `scale`.
   SDL_Point WindowSize(int scale) const;
   // Draws the kept picture through the kept palette and hands it to the display: all of it, or
@@ -77,7 +73,6 @@ class SdlScreen : public ScreenDevice {
   std::optional<int> initialScale_;
   bool unrevealed_ = false;
   bool shownAPicture_ = false;
-  std::thread firstClear_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   ScreenPixels shown_{};

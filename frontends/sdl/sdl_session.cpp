@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontends/sdl/sdl_session.h"
 
+#include <iostream>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 
 #include <SDL.h>
@@ -18,12 +18,6 @@ SdlSession::SdlSession() {
     const EmptyComposeTable emptyComposeTable;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
   }
-  // Pads only after the environment is the player's again: their start may start threads.
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    const std::string error = SDL_GetError();
-    SDL_Quit();
-    throw std::runtime_error(error);
-  }
   // Finding no display, SDL falls back to drawing where no one sees it; a game left running
   // invisibly must rather say why it cannot start. Asking for such a driver by name still works.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -31,6 +25,17 @@ SdlSession::SdlSession() {
     SDL_Quit();
     throw std::runtime_error("No display to open the game's window on (is DISPLAY set?)");
   }
+}
+
+void SdlSession::StartPads(const std::optional<std::filesystem::path>& configFolder) {
+  if (padsStarted_) return;
+  padsStarted_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    std::cerr << "Quillox: no game pads: " << SDL_GetError() << "\n";
+    return;
+  }
+  // Before SDL's events announce the pads already plugged in, which opens them by their mapping.
+  LoadPadMappings(configFolder);
 }
 
 SdlSession::~SdlSession() {
