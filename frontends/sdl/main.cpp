@@ -12,7 +12,6 @@
 #include "frontends/sdl/error_box.h"
 #include "frontends/sdl/gl_driver_probe.h"
 #include "frontends/sdl/message_loop.h"
-#include "frontends/sdl/mixer_library.h"
 #include "frontends/sdl/sdl_clock.h"
 #include "frontends/sdl/sdl_desktop.h"
 #include "frontends/sdl/sdl_input.h"
@@ -29,7 +28,6 @@ constexpr std::chrono::seconds kLongestTeardown{1};
 
 int RunGame(const std::string& firstArgument, std::optional<int> scale) {
   quillox::ShutdownDeadline deadline(kLongestTeardown);  // the last to go
-  quillox::StartLoadingMixer();
   quillox::SdlSession session;
   quillox::SdlWindowSlot window;
   quillox::SdlClock clock;
@@ -44,10 +42,8 @@ int RunGame(const std::string& firstArgument, std::optional<int> scale) {
   quillox::Game game(platform);
   game.Start(firstArgument);
   // What the window need not wait for.
-  quillox::RunMessageLoop(game, clock, input, screen, sound, [&session, &sound] {
-    session.StartPads(quillox::DefaultConfigFolder());
-    sound.Open();
-  });
+  quillox::RunMessageLoop(game, clock, input, screen, sound,
+                          [&session] { session.StartPads(quillox::DefaultConfigFolder()); });
   deadline.Arm(game.ExitStatus());
   return game.ExitStatus();
 }

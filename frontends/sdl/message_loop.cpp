@@ -129,6 +129,8 @@ void RunMessageLoop(Game& game, SdlClock& clock, SdlInput& input, SdlScreen& scr
       firstPictureShown = true;
       afterFirstPicture();
     }
+    // The sound's device opens after the first picture, without a frame waiting for it.
+    if (firstPictureShown) sound.OpenOnceLoaded();
     sound.RestWhileSilent();
   }
 }

@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <future>
 #include <iostream>
 #include <mutex>
@@ -52,9 +53,7 @@ const MixerFunctions* Load() {
 
 struct Loading {
   std::once_flag started;
-  std::future<const MixerFunctions*> result;
-  std::once_flag finished;
-  const MixerFunctions* functions = nullptr;
+  std::shared_future<const MixerFunctions*> result;
 };
 
 Loading& TheLoading() {
@@ -67,14 +66,18 @@ Loading& TheLoading() {
 void StartLoadingMixer() {
   Loading& loading = TheLoading();
   std::call_once(loading.started,
-                 [&loading] { loading.result = std::async(std::launch::async, Load); });
+                 [&loading] { loading.result = std::async(std::launch::async, Load).share(); });
+}
+
+bool MixerLoaded() {
+  const Loading& loading = TheLoading();
+  return loading.result.valid() &&
+         loading.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 const MixerFunctions* Mixer() {
   StartLoadingMixer();
-  Loading& loading = TheLoading();
-  std::call_once(loading.finished, [&loading] { loading.functions = loading.result.get(); });
-  return loading.functions;
+  return TheLoading().result.get();
 }
 
 }  // namespace quillox

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// SDL2_mixer is loaded while the game starts rather than linked to it: with the decoders it
-// brings along (some seventy libraries in all) it doubled the time from exec to main, and the game
-// needs it only once its first picture shows. The loading runs on a thread of its own, started
-// first thing, beside the window's opening.
+// SDL2_mixer is loaded once the game runs rather than linked to it: with the decoders it brings
+// along (some seventy libraries in all) it doubled the time from exec to main, and the game needs
+// it only once its first picture shows. It loads on a thread of its own, started after that
+// picture: loading it beside the window's opening, on a machine with other work, put the first
+// picture off by more than it won.
 #include <SDL_mixer.h>
 
 namespace quillox {
@@ -29,6 +30,8 @@ struct MixerFunctions {
 
 // Starts loading the library on a thread of its own; later calls do nothing.
 void StartLoadingMixer();
+// Whether the loading has ended (Mixer then answers at once).
+bool MixerLoaded();
 
 // The library's functions, once it has loaded (waiting for it while it loads, loading it here if
 // nothing started it). Null when it cannot be loaded, which standard error hears once: the game

@@ -81,6 +81,12 @@ void SdlSound::Open() {
   StartWaitingSounds();
 }
 
+void SdlSound::OpenOnceLoaded() {
+  if (tried_) return;
+  StartLoadingMixer();
+  if (MixerLoaded()) Open();
+}
+
 void SdlSound::StartWaitingSounds() {
   const std::vector<Waiting> waiting = std::move(soundsWaiting_);
   soundsWaiting_.clear();

@@ -13,10 +13,10 @@
 // While nothing can be heard the mixer's thread sleeps (RestWhileSilent), and waves are converted
 // for the mixer on a thread of their own (wave_loader.h).
 //
-// The game opens the device once its first picture shows (Open): SDL2_mixer loads meanwhile
-// (mixer_library.h), and opening a sound server's connection must not hold the window back. The
-// waves loaded and the sounds played before are kept until then, and the sounds start then: the
-// logo's sound with the logo.
+// The game opens the device once its first picture shows and SDL2_mixer has loaded after it
+// (OpenOnceLoaded, mixer_library.h): neither the library nor a sound server's connection may hold
+// the window back. The waves loaded and the sounds played before are kept until then, and the
+// sounds start then: the logo's sound as the logo shows.
 #include <atomic>
 #include <map>
 #include <memory>
@@ -42,9 +42,10 @@ class SdlSound : public SoundDevice {
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
 
-  // Once the device is open or failed to open. Nothing else may call the mixer's functions
-  // before this.
+  // Opens the device now, waiting for SDL2_mixer if it is still loading; later calls do nothing.
   void Open();
+  // Starts loading SDL2_mixer, and opens the device once it has loaded; never waits.
+  void OpenOnceLoaded();
 
   // Until the device has been tried, it is taken to be there.
   bool Available() override { return open_ || !tried_; }

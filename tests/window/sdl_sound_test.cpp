@@ -171,6 +171,28 @@ TEST(SdlSoundOpenedLater, StartsWhatWasPlayedBeforeItOpenedAndNothingStoppedMean
   }
 }
 
+// The frame loop asks after every frame; the device opens once the mixer has loaded, and no ask
+// waits for it.
+TEST(SdlSoundOpenedLater, OpensOnceTheMixerHasLoadedWhenAskedAfterEachFrame) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::vector<unsigned char> wave = SilentWave(10);
+  SdlClock clock;
+  SdlSound sound(clock, SdlSound::Opening::kWhenAsked);
+  sound.PlayLooped(sound.Load(wave));
+  // Only an open mixer may be asked what plays; whether it is open, it always answers.
+  const auto mixerOpen = [] {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&rate, &format, &channels) != 0;
+  };
+  for (int frame = 0; frame < 300 && !mixerOpen(); ++frame) {
+    sound.OpenOnceLoaded();
+    clock.Sleep(16);
+  }
+  ASSERT_TRUE(mixerOpen());
+  EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
 TEST(SdlSoundOpenedLater, WithoutADeviceDropsWhatWaitedAndIgnoresEverything) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SdlClock clock;
