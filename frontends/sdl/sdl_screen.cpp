@@ -252,7 +252,11 @@ void SdlScreen::ShowOnSurface(bool whole) {
       colors_[i] =
           SDL_MapRGB(surface->format, palette_[i].red, palette_[i].green, palette_[i].blue);
     }
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    // Only a window with room around the picture has a border to blacken: at a whole factor the
+    // picture covers the window, and a second pass over its megabytes would be wasted.
+    if (picture.width != surface->w || picture.height != surface->h) {
+      SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
     ScaleRows(shown_, colors_, {0, kScreenHeight}, target);
     // Mapped only now, the window's first sight is its first picture.
     Reveal();
