@@ -7,15 +7,15 @@
 
 #include <SDL.h>
 
-#include "frontends/sdl/compose_table.h"
 #include "frontends/sdl/pad_mappings.h"
+#include "frontends/sdl/sdl_start_environment.h"
 
 namespace quillox {
 
 SdlSession::SdlSession() {
   KeepSdlFromOpeningPadMappings();
   {
-    const EmptyComposeTable emptyComposeTable;
+    const SdlStartEnvironment starting;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
   }
   // Finding no display, SDL falls back to drawing where no one sees it; a game left running
