@@ -57,14 +57,15 @@ bool WindowManaged(SDL_Window* window, SdlClock& clock) {
 
 // A new surface's memory (a new shared-memory segment for the X server) is mapped page by page
 // as it is first written, and on a virtual machine each such fault costs several microseconds:
-// some 15 ms for a 1280 x 800 window, most of the first picture's time. Asked for in one call,
-// the kernel maps them all in a fraction of that. Where it cannot, the pages fault as before.
+// 12 to 17 ms for a 1280 x 800 window, measured here. Asked for in one call, the kernel maps
+// them in about 1 ms, and the first pass over them then takes about 5. Where it cannot, the
+// pages fault as before.
 void MapNewPixels(const SDL_Surface& surface) {
   const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto start = reinterpret_cast<uintptr_t>(surface.pixels);
-  const uintptr_t end = start + static_cast<uintptr_t>(surface.pitch) * surface.h;
-  const uintptr_t first = start / page * page;
-  madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+  auto* const pixels = static_cast<unsigned char*>(surface.pixels);
+  const uintptr_t intoPage = reinterpret_cast<uintptr_t>(pixels) % page;
+  const std::size_t bytes = static_cast<std::size_t>(surface.pitch) * surface.h;
+  madvise(pixels - intoPage, bytes + intoPage, MADV_POPULATE_WRITE);
 }
 
 }  // namespace
