@@ -76,4 +76,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUILLOX_MAINTAINER}")
 # The libraries the program links, as dpkg-shlibdeps finds them: the game carries its pictures,
 # waves and fonts, so it needs nothing else at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time (frontends/sdl/mixer_library.h), so dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0 (>= 2.6)")
 include(CPack)

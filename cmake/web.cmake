@@ -7,7 +7,7 @@ quillox_layer_library(frontends/web EXCLUDE "/web_main\\.cpp$")
 add_executable(quillox-web frontends/web/web_main.cpp)
 quillox_layer_include_tree(frontends/web web_tree)
 target_include_directories(quillox-web PRIVATE ${web_tree})
-target_link_libraries(quillox-web PRIVATE quillox_web)
+target_link_libraries(quillox-web PRIVATE quillox_web PkgConfig::SDL2_MIXER)
 set_target_properties(quillox-web PROPERTIES OUTPUT_NAME quillox SUFFIX .js)
 target_link_options(quillox-web PRIVATE
   # The game's loops wait where a desktop program sleeps; the browser's page must get its turn

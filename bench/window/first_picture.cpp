@@ -4,7 +4,10 @@
 // white (an empty window, a cleared picture and the bare X server's background are only those),
 // then ends the program.
 //
-//   build/bench/window/quillox_first_picture PROGRAM [ARGUMENT]...
+//   build/bench/window/quillox_first_picture [--blank-drawings] PROGRAM [ARGUMENT]...
+//
+// With --blank-drawings it also prints, after the milliseconds, how many drawings showed nothing
+// but black and white before that one: a window's black picture before its first one, say.
 //
 // The screen is not read over and over, which would take the processor from the program being
 // measured: the X server reports every rectangle drawn on it (the DAMAGE extension), each report
@@ -21,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <string_view>
 
 namespace {
 
@@ -59,8 +63,10 @@ pid_t Start(char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s PROGRAM [ARGUMENT]...\n", argv[0]);
+  const bool countBlank = argc > 1 && std::string_view(argv[1]) == "--blank-drawings";
+  char** program = argv + (countBlank ? 2 : 1);
+  if (*program == nullptr) {
+    std::fprintf(stderr, "usage: %s [--blank-drawings] PROGRAM [ARGUMENT]...\n", argv[0]);
     return 2;
   }
   quillox::bench::ScreenReader screen;
@@ -79,10 +85,11 @@ int main(int argc, char** argv) {
   const auto elapsedMs = [&start] {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   };
-  const pid_t child = Start(argv + 1);
+  const pid_t child = Start(program);
   if (child < 0) return 2;
 
   std::deque<Drawn> drawn;
+  int blank = 0;
   pollfd connection{ConnectionNumber(display), POLLIN, 0};
   while (elapsedMs() < kGiveUpMs && waitpid(child, nullptr, WNOHANG) != child) {
     // Every report that has come is timed before any rectangle is read.
@@ -100,12 +107,22 @@ int main(int argc, char** argv) {
     const Drawn next = drawn.front();
     drawn.pop_front();
     if (screen.ShowsContent(next.area)) {
-      std::printf("%.1f\n", next.ms);
+      if (countBlank) {
+        std::printf("%.1f %d\n", next.ms, blank);
+      } else {
+        std::printf("%.1f\n", next.ms);
+      }
       End(child);
       return 0;
     }
+    // The whole screen redrawn is the desktop's doing (as the damage's first report), not a
+    // program's drawing.
+    const bool wholeScreen = next.area.x == 0 && next.area.y == 0 &&
+                             next.area.width == DisplayWidth(display, DefaultScreen(display)) &&
+                             next.area.height == DisplayHeight(display, DefaultScreen(display));
+    if (!wholeScreen) ++blank;
   }
-  std::fprintf(stderr, "%s: %s showed no picture\n", argv[0], argv[1]);
+  std::fprintf(stderr, "%s: %s showed no picture\n", argv[0], program[0]);
   End(child);
   return 1;
 }

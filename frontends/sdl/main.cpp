@@ -12,7 +12,6 @@
 #include "frontends/sdl/error_box.h"
 #include "frontends/sdl/gl_driver_probe.h"
 #include "frontends/sdl/message_loop.h"
-#include "frontends/sdl/pad_mappings.h"
 #include "frontends/sdl/sdl_clock.h"
 #include "frontends/sdl/sdl_desktop.h"
 #include "frontends/sdl/sdl_input.h"
@@ -31,11 +30,10 @@ int RunGame(const std::string& firstArgument, std::optional<int> scale) {
   quillox::ShutdownDeadline deadline(kLongestTeardown);  // the last to go
   quillox::SdlSession session;
   quillox::SdlWindowSlot window;
-  quillox::LoadPadMappings(quillox::DefaultConfigFolder());
   quillox::SdlClock clock;
   quillox::SdlScreen screen(clock, window, scale);
   quillox::BuiltInFonts fonts;
-  quillox::SdlSound sound(clock);
+  quillox::SdlSound sound(clock, quillox::SdlSound::Opening::kWhenAsked);
   quillox::SdlInput input(window);
   quillox::SdlDesktop desktop(window);
   const auto storage = quillox::OpenPlayerSettings();
@@ -43,7 +41,9 @@ int RunGame(const std::string& firstArgument, std::optional<int> scale) {
 
   quillox::Game game(platform);
   game.Start(firstArgument);
-  quillox::RunMessageLoop(game, clock, input, screen, sound);
+  // What the window need not wait for.
+  quillox::RunMessageLoop(game, clock, input, screen, sound,
+                          [&session] { session.StartPads(quillox::DefaultConfigFolder()); });
   deadline.Arm(game.ExitStatus());
   return game.ExitStatus();
 }

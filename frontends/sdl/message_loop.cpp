@@ -9,8 +9,9 @@
 namespace quillox {
 
 void RunMessageLoop(Game& game, SdlClock& clock, SdlInput& input, SdlScreen& screen,
-                    SdlSound& sound) {
+                    SdlSound& sound, const std::function<void()>& afterFirstPicture) {
   EventDispatcher dispatcher(game, clock, input, screen);
+  bool firstPictureShown = false;
   while (!game.Ended()) {
     AwaitNextPicture(
         clock, screen, [&dispatcher](const SDL_Event& event) { dispatcher.Dispatch(event); },
@@ -18,6 +19,12 @@ void RunMessageLoop(Game& game, SdlClock& clock, SdlInput& input, SdlScreen& scr
     SendPadKeys(game, clock, input);
     screen.ReleaseNextPicture();
     game.Idle();
+    if (!firstPictureShown && screen.ShownAPicture()) {
+      firstPictureShown = true;
+      afterFirstPicture();
+    }
+    // The sound's device opens after the first picture, without a frame waiting for it.
+    if (firstPictureShown) sound.OpenOnceLoaded();
     sound.RestWhileSilent();
   }
 }

@@ -2,6 +2,8 @@
 #include "frontends/sdl/sdl_screen.h"
 
 #include <SDL_syswm.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +55,19 @@ bool WindowManaged(SDL_Window* window, SdlClock& clock) {
   }
 }
 
+// A new surface's memory (a new shared-memory segment for the X server) is mapped page by page
+// as it is first written, and on a virtual machine each such fault costs several microseconds:
+// 12 to 17 ms for a 1280 x 800 window, measured here. Asked for in one call, the kernel maps
+// them in about 1 ms, and the first pass over them then takes about 5. Where it cannot, the
+// pages fault as before.
+void MapNewPixels(const SDL_Surface& surface) {
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  auto* const pixels = static_cast<unsigned char*>(surface.pixels);
+  const uintptr_t intoPage = reinterpret_cast<uintptr_t>(pixels) % page;
+  const std::size_t bytes = static_cast<std::size_t>(surface.pitch) * surface.h;
+  madvise(pixels - intoPage, bytes + intoPage, MADV_POPULATE_WRITE);
+}
+
 }  // namespace
 
 SDL_Point SdlScreen::WindowSize(int scale) const {
@@ -61,14 +76,16 @@ SDL_Point SdlScreen::WindowSize(int scale) const {
 
 bool SdlScreen::Open(bool fullScreen, std::string& error) {
   Close();
+  // The whole screen is asked of a mapped window (SetFullScreen).
+  unrevealed_ = !fullScreen;
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
   const WindowScaleChoice scale = ChooseWindowScale(initialScale_, usable.w, usable.h);
   if (!scale.note.empty()) std::fprintf(stderr, "quillox: %s\n", scale.note.c_str());
   const SDL_Point size = WindowSize(scale.scale);
-  slot_.window =
-      SDL_CreateWindow(slot_.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  slot_.window = SDL_CreateWindow(
+      slot_.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (unrevealed_ ? SDL_WINDOW_HIDDEN : 0));
   if (slot_.window) {
     SDL_SetWindowMinimumSize(slot_.window, kScreenWidth, kScreenHeight);
     SetWindowIcon(slot_.window);
@@ -118,6 +135,7 @@ void SdlScreen::Close() {
 
 void SdlScreen::SetFullScreen(bool fullScreen) {
   if (!slot_.window || fullScreen == slot_.fullScreen) return;
+  Reveal();
   slot_.fullScreen = fullScreen;
   // Asked at the first switch: by then a window opened on the desktop has long been framed.
   if (!managed_) managed_ = WindowManaged(slot_.window, clock_);
@@ -158,8 +176,9 @@ bool SdlScreen::Hidden() const {
 }
 
 SurfaceState SdlScreen::Poll() {
-  // In the background the game stands still, in a window as on the whole screen.
-  if (slot_.window && Hidden()) {
+  // In the background the game stands still, in a window as on the whole screen; a window still
+  // waiting for the first picture waits for the game to draw it.
+  if (slot_.window && !unrevealed_ && Hidden()) {
     lost_ = true;
     // The game skips its frames while the screen is lost; this wait keeps it from spinning.
     clock_.Sleep(static_cast<uint32_t>(std::lround(refreshPeriodMs_)));
@@ -177,26 +196,30 @@ void SdlScreen::Present(const ScreenPixels& pixels, const ColorTable& palette) {
   AwaitRefresh();
   // Menus, help pages, the table and a pause stand still most of the time: a picture already on
   // screen is not drawn again, and the frame still keeps to the refresh.
-  if (pixels != shown_ || palette != palette_) {
+  if (unrevealed_ || pixels != shown_ || palette != palette_) {
     const bool newColors = palette != palette_;
     shown_ = pixels;
     palette_ = palette;
     Show(newColors);
+    // Shown even when there was nothing to draw in it.
+    Reveal();
   }
   pacer_.PictureShown(clock_.FineMs());
+  shownAPicture_ = true;
 }
 
 void SdlScreen::LoadPalette(const ColorTable& palette, bool waitVBlank) {
   if (!slot_.window) return;
   if (waitVBlank) AwaitRefresh();
-  // A palette load changes the colours of what is on screen at once.
+  // A palette load changes the colours of what is on screen at once; before the first picture
+  // nothing is.
   palette_ = palette;
-  Show(true);
+  if (!unrevealed_) Show(true);
   if (waitVBlank) pacer_.PictureShown(clock_.FineMs());
 }
 
 void SdlScreen::Redraw() {
-  if (slot_.window) Show(true);
+  if (slot_.window && !unrevealed_) Show(true);
 }
 
 void SdlScreen::Show(bool whole) {
@@ -207,9 +230,16 @@ void SdlScreen::Show(bool whole) {
   }
 }
 
+void SdlScreen::Reveal() {
+  if (!unrevealed_) return;
+  unrevealed_ = false;
+  SDL_ShowWindow(slot_.window);
+}
+
 void SdlScreen::ShowOnSurface(bool whole) {
   SDL_Surface* surface = SDL_GetWindowSurface(slot_.window);
   if (!surface) return;
+  if (surface != lastSurface_) MapNewPixels(*surface);
   const PictureRect picture = PictureIn(surface->w, surface->h);
   const int factor = picture.width / kScreenWidth;
   // Only a display smaller than the picture itself has no whole factor; there is none such.
@@ -223,8 +253,14 @@ void SdlScreen::ShowOnSurface(bool whole) {
       colors_[i] =
           SDL_MapRGB(surface->format, palette_[i].red, palette_[i].green, palette_[i].blue);
     }
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    // Only a window with room around the picture has a border to blacken: at a whole factor the
+    // picture covers the window, and a second pass over its megabytes would be wasted.
+    if (picture.width != surface->w || picture.height != surface->h) {
+      SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
     ScaleRows(shown_, colors_, {0, kScreenHeight}, target);
+    // Mapped only now, the window's first sight is its first picture.
+    Reveal();
     SDL_UpdateWindowSurface(slot_.window);
   } else {
     std::vector<SDL_Rect> changed;
@@ -242,6 +278,8 @@ void SdlScreen::ShowOnSurface(bool whole) {
 }
 
 void SdlScreen::ShowThroughRenderer() {
+  // What is drawn in a window not yet mapped is lost.
+  Reveal();
   ConvertThroughPalette(shown_, palette_, argb_.data());
   SDL_UpdateTexture(texture_, nullptr, argb_.data(), kScreenWidth * sizeof(uint32_t));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);

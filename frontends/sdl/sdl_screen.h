@@ -35,6 +35,7 @@ class SdlScreen : public ScreenDevice {
   void LoadPalette(const ColorTable& palette, bool waitVBlank) override;
 
   bool FullScreen() const { return slot_.fullScreen; }
+  bool ShownAPicture() const { return shownAPicture_; }
   // Moves the picture between the window and the whole screen; the game does not notice.
   void SetFullScreen(bool fullScreen);
   // Shows the kept picture again at the window's present size, without waiting for the refresh.
@@ -53,6 +54,9 @@ class SdlScreen : public ScreenDevice {
   // Whether the picture is out of sight or the program in the background: minimised, hidden, or
   // another program's window has the keyboard.
   bool Hidden() const;
+  // A new window stays unmapped until the game's first picture is drawn in it (Reveal), so that
+  // the player never sees it empty, and the X server never copies a black picture before it.
+  void Reveal();
   // The window's size in desktop units for the whole factor `scale`.
   SDL_Point WindowSize(int scale) const;
   // Draws the kept picture through the kept palette and hands it to the display: all of it, or
@@ -67,6 +71,8 @@ class SdlScreen : public ScreenDevice {
   SdlClock& clock_;
   SdlWindowSlot& slot_;
   std::optional<int> initialScale_;
+  bool unrevealed_ = false;
+  bool shownAPicture_ = false;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   ScreenPixels shown_{};

@@ -41,22 +41,61 @@ bool IsRiffWave(std::span<const unsigned char> file) {
 
 }  // namespace
 
-SdlSound::SdlSound(SdlClock& clock) : clock_(clock) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, kStereo, kSamplesPerPass) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+SdlSound::SdlSound(SdlClock& clock, Opening opening) : clock_(clock) {
+  if (opening == Opening::kNow) Open();
+}
+
+void SdlSound::Open() {
+  if (tried_) return;
+  tried_ = true;
+  mix_ = Mixer();
+  if (mix_ != nullptr && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (mix_->openAudio(kSampleRate, AUDIO_F32SYS, kStereo, kSamplesPerPass) == 0) {
+      open_ = true;
+    } else {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+  }
+  if (!open_) {
+    wavesWaiting_.clear();
+    soundsWaiting_.clear();
     return;
   }
-  open_ = true;
   device_ = MixerDevice();
   Uint16 format = 0;
   int channels = 0;
-  Mix_QuerySpec(&sampleRate_, &format, &channels);
+  mix_->querySpec(&sampleRate_, &format, &channels);
   floatMix_ = format == AUDIO_F32SYS && channels == kStereo;
   if (floatMix_) {
     limiter_ = MixLimiter(sampleRate_);
     muteFade_.step = 1000.0f / static_cast<float>(sampleRate_ * kFadeOutMs);
-    Mix_SetPostMix(FinishMix, this);
+    // Muted before the device opened (the program went to the background): silent from the start.
+    muteFade_.muted = muted_;
+    muteFade_.gain = muted_ ? 0.0f : 1.0f;
+    mix_->setPostMix(FinishMix, this);
+  }
+  waves_.Open(*mix_);
+  for (const std::span<const unsigned char> file : wavesWaiting_)
+    waves_.Add(file);
+  wavesWaiting_.clear();
+  StartWaitingSounds();
+}
+
+void SdlSound::OpenOnceLoaded() {
+  if (tried_) return;
+  StartLoadingMixer();
+  if (MixerLoaded()) Open();
+}
+
+void SdlSound::StartWaitingSounds() {
+  const std::vector<Waiting> waiting = std::move(soundsWaiting_);
+  soundsWaiting_.clear();
+  for (const Waiting& sound : waiting) {
+    if (sound.looped) {
+      PlayLooped(sound.handle);
+    } else {
+      PlayOnce(sound.handle);
+    }
   }
 }
 
@@ -64,15 +103,19 @@ SdlSound::~SdlSound() {
   if (!open_) return;
   // Closing the device waits for its thread, which must not be held then.
   Wake();
-  Mix_SetPostMix(nullptr, nullptr);
-  Mix_HaltChannel(-1);
+  mix_->setPostMix(nullptr, nullptr);
+  mix_->haltChannel(-1);
   waves_.Clear();
-  Mix_CloseAudio();
+  mix_->closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int SdlSound::Load(std::span<const unsigned char> waveFile) {
-  if (!open_ || !IsRiffWave(waveFile)) return -1;
+  if (!Available() || !IsRiffWave(waveFile)) return -1;
+  if (!open_) {
+    wavesWaiting_.push_back(waveFile);
+    return static_cast<int>(wavesWaiting_.size()) - 1;
+  }
   return waves_.Add(waveFile);
 }
 
@@ -88,23 +131,38 @@ bool SdlSound::IsLoopChannel(int channel) const {
 }
 
 int SdlSound::FreeChannel() {
-  const int channels = Mix_AllocateChannels(-1);
+  const int channels = mix_->allocateChannels(-1);
   for (int channel = 0; channel < channels; ++channel) {
-    if (!Mix_Playing(channel) && !IsLoopChannel(channel)) return channel;
+    if (!mix_->playing(channel) && !IsLoopChannel(channel)) return channel;
   }
-  Mix_AllocateChannels(channels * 2);
+  mix_->allocateChannels(channels * 2);
   return channels;
 }
 
 void SdlSound::PlayOnce(int handle) {
+  if (!tried_) {
+    // A second copy waiting would only start with the first one, the same sound louder.
+    for (const Waiting& sound : soundsWaiting_) {
+      if (sound.handle == handle && !sound.looped) return;
+    }
+    soundsWaiting_.push_back({handle, false});
+    return;
+  }
   Mix_Chunk* chunk = ChunkOf(handle);
   if (!chunk) return;
   Wake();
-  const int channel = Mix_PlayChannel(FreeChannel(), chunk, 0);
-  if (muted_ && channel >= 0) Mix_Pause(channel);
+  const int channel = mix_->playChannelTimed(FreeChannel(), chunk, 0, -1);
+  if (muted_ && channel >= 0) mix_->pause(channel);
 }
 
 void SdlSound::PlayLooped(int handle) {
+  if (!tried_) {
+    for (const Waiting& sound : soundsWaiting_) {
+      if (sound.handle == handle && sound.looped) return;
+    }
+    soundsWaiting_.push_back({handle, true});
+    return;
+  }
   Mix_Chunk* chunk = ChunkOf(handle);
   if (!chunk) return;
   Wake();
@@ -113,22 +171,27 @@ void SdlSound::PlayLooped(int handle) {
     loop = loopChannelOfHandle_.emplace(handle, FreeChannel()).first;
   }
   // Starting a channel that sounds replaces what it plays: the loop restarts from its beginning.
-  Mix_PlayChannel(loop->second, chunk, -1);
-  if (muted_) Mix_Pause(loop->second);
+  mix_->playChannelTimed(loop->second, chunk, -1, -1);
+  if (muted_) mix_->pause(loop->second);
 }
 
 void SdlSound::Stop(int handle) {
+  if (!tried_) {
+    std::erase_if(soundsWaiting_,
+                  [handle](const Waiting& sound) { return sound.handle == handle; });
+    return;
+  }
   Mix_Chunk* chunk = ChunkOf(handle);
   if (!chunk) return;
-  const int channels = Mix_AllocateChannels(-1);
+  const int channels = mix_->allocateChannels(-1);
   for (int channel = 0; channel < channels; ++channel) {
-    if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) FadeOutChannel(channel);
+    if (mix_->playing(channel) && mix_->getChunk(channel) == chunk) FadeOutChannel(channel);
   }
 }
 
 void SdlSound::FadeOutChannel(int channel) {
   if (!floatMix_) {
-    Mix_HaltChannel(channel);
+    mix_->haltChannel(channel);
     return;
   }
   while (static_cast<int>(fades_.size()) <= channel)
@@ -138,14 +201,14 @@ void SdlSound::FadeOutChannel(int channel) {
   fade.frames = sampleRate_ * kFadeOutMs / 1000;
   fade.framesLeft = fade.frames;
   fade.running = true;
-  if (Mix_RegisterEffect(channel, ApplyFadeOut, FadeOutDone, &fade) == 0) {
+  if (mix_->registerEffect(channel, ApplyFadeOut, FadeOutDone, &fade) == 0) {
     fade.running = false;
-    Mix_HaltChannel(channel);
+    mix_->haltChannel(channel);
     return;
   }
   // Silent from the end of the fade. The mixer halts an expired channel before it mixes a pass,
   // so the channel must live until a whole pass has gone through the fade.
-  Mix_ExpireChannel(channel, kFadeOutMs + 2 * kSamplesPerPass * 1000 / kSampleRate);
+  mix_->expireChannel(channel, kFadeOutMs + 2 * kSamplesPerPass * 1000 / kSampleRate);
 }
 
 // Runs on the mixer's thread, on the channel's own samples before they join the mix.
@@ -198,16 +261,16 @@ void SdlSound::SetMuted(bool muted) {
       while (!resting_ && !muteFade_.silent && clock_.Ticks() - start < kLongestMuteWaitMs)
         clock_.Sleep(1);
     }
-    Mix_Pause(-1);
+    mix_->pause(-1);
   } else {
     Wake();
     muteFade_.muted = false;
-    Mix_Resume(-1);
+    mix_->resume(-1);
   }
 }
 
 void SdlSound::RestWhileSilent() {
-  if (!open_ || resting_ || device_ == 0 || Mix_Playing(-1) != 0) return;
+  if (!open_ || resting_ || device_ == 0 || mix_->playing(-1) != 0) return;
   SDL_LockAudioDevice(device_);
   resting_ = true;
 }

@@ -12,14 +12,21 @@
 //
 // While nothing can be heard the mixer's thread sleeps (RestWhileSilent), and waves are converted
 // for the mixer on a thread of their own (wave_loader.h).
+//
+// The game opens the device once its first picture shows and SDL2_mixer has loaded after it
+// (OpenOnceLoaded, mixer_library.h): neither the library nor a sound server's connection may hold
+// the window back. The waves loaded and the sounds played before are kept until then, and the
+// sounds start then: the logo's sound as the logo shows.
 #include <atomic>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <SDL_mixer.h>
 
 #include "frontends/sdl/mix_limiter.h"
+#include "frontends/sdl/mixer_library.h"
 #include "frontends/sdl/sdl_clock.h"
 #include "frontends/sdl/wave_loader.h"
 #include "platform/api/sound_device.h"
@@ -28,13 +35,20 @@ namespace quillox {
 
 class SdlSound : public SoundDevice {
  public:
-  // Opens the audio device; without one the game runs silently.
-  explicit SdlSound(SdlClock& clock);
+  enum class Opening { kNow, kWhenAsked };
+  // Opens the audio device now, or when Open is called; without one the game runs silently.
+  explicit SdlSound(SdlClock& clock, Opening opening = Opening::kNow);
   ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
 
-  bool Available() override { return open_; }
+  // Opens the device now, waiting for SDL2_mixer if it is still loading; later calls do nothing.
+  void Open();
+  // Starts loading SDL2_mixer, and opens the device once it has loaded; never waits.
+  void OpenOnceLoaded();
+
+  // Until the device has been tried, it is taken to be there.
+  bool Available() override { return open_ || !tried_; }
   // The file's bytes must stay while the device lives: the wave is converted later.
   int Load(std::span<const unsigned char> waveFile) override;
   void PlayOnce(int handle) override;
@@ -70,7 +84,14 @@ class SdlSound : public SoundDevice {
     float step = 1.0f;  // per frame, set before the mixer sees it
   };
 
+  // A sound started before the device was opened.
+  struct Waiting {
+    int handle;
+    bool looped;
+  };
+
   Mix_Chunk* ChunkOf(int handle);
+  void StartWaitingSounds();
   // Lets a resting mixer's thread go on.
   void Wake();
   bool IsLoopChannel(int channel) const;
@@ -83,7 +104,11 @@ class SdlSound : public SoundDevice {
   static void FinishMix(void* sound, Uint8* stream, int bytes);
 
   SdlClock& clock_;
+  const MixerFunctions* mix_ = nullptr;  // once open
+  bool tried_ = false;
   bool open_ = false;
+  std::vector<std::span<const unsigned char>> wavesWaiting_;  // by handle, until the device opens
+  std::vector<Waiting> soundsWaiting_;
   bool floatMix_ = false;  // the mix is in 32-bit floats: the limiter and the fades can work
   int sampleRate_ = 0;
   bool muted_ = false;

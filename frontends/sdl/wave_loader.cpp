@@ -52,7 +52,7 @@ void WaveLoader::Clear() {
   }
   if (worker_.joinable()) worker_.join();
   for (Wave& wave : waves_) {
-    if (wave.chunk) Mix_FreeChunk(wave.chunk);
+    if (wave.chunk) mixer_->freeChunk(wave.chunk);
   }
   waves_.clear();
 }
@@ -72,13 +72,13 @@ void WaveLoader::Convert(std::size_t index, std::unique_lock<std::mutex>& lock) 
   lock.unlock();
   Mix_Chunk* chunk = nullptr;
   if (SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()))) {
-    chunk = Mix_LoadWAV_RW(stream, 1);
+    chunk = mixer_->loadWavRw(stream, 1);
   }
   lock.lock();
   // The vector may have grown meanwhile: the wave is found by its index again.
   Wave& wave = waves_[index];
   if (wave.done) {
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) mixer_->freeChunk(chunk);
     return;
   }
   wave.chunk = chunk;

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include <SDL_mixer.h>
+#include "frontends/sdl/mixer_library.h"
 
 namespace quillox {
 
@@ -23,6 +23,8 @@ class WaveLoader {
   WaveLoader(const WaveLoader&) = delete;
   WaveLoader& operator=(const WaveLoader&) = delete;
 
+  // Before the first Add: the open mixer's functions.
+  void Open(const MixerFunctions& mixer) { mixer_ = &mixer; }
   // Queues a RIFF WAVE file for the open mixer; its bytes must stay until it is converted (until
   // Clear at the latest). Returns the number that Chunk takes.
   int Add(std::span<const unsigned char> waveFile);
@@ -44,6 +46,7 @@ class WaveLoader {
   // Converts wave `index` with `lock` let go meanwhile, and keeps the first copy made of it.
   void Convert(std::size_t index, std::unique_lock<std::mutex>& lock);
 
+  const MixerFunctions* mixer_ = nullptr;
   std::mutex mutex_;
   std::vector<Wave> waves_;
   std::thread worker_;

@@ -78,6 +78,7 @@ int main() {
     // the canvas after the page's layout.
     if (window.window) SDL_SetWindowResizable(window.window, SDL_FALSE);
     quillox::SayThePictureIsShown();
+    session.StartPads(quillox::DefaultConfigFolder());
     RunFrameLoop(game, clock, input, screen, sound);
     quillox::SayTheGameEnded();
     return game.ExitStatus();

@@ -91,6 +91,8 @@ deb="$package_build/quillox_${version}_$(dpkg --print-architecture).deb"
 [[ -f "$deb" ]] || fail "no package at $deb"
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in section games"
 dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2.0-0' || fail "the package does not depend on SDL2"
+dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-mixer-2.0-0' ||
+  fail "the package does not depend on SDL2_mixer"
 lintian --fail-on error --suppress-tags binary-has-unneeded-section "$deb" >"$work/lintian.log" 2>&1 ||
   { cat "$work/lintian.log" >&2; fail "lintian found errors in the package"; }
 cat "$work/lintian.log"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The measuring tools of scripts/perf run, once each and briefly, on a virtual X server: the time
-# to the game's first picture, the floor program, and a key's time to the paddle in play.
+# to the game's first picture (and that nothing blank is drawn before it), the floor program, and
+# a key's time to the paddle in play.
 #
 # Usage: tests/window/perf_tools_test.sh BUILD_DIR
 set -euo pipefail
@@ -12,11 +13,14 @@ begin_run quillox-perf-tools "$@"
 start_x
 tools="$(dirname "$game")/bench/window"
 
-ms=$(XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" SDL_AUDIODRIVER=dummy \
-  "$tools/quillox_first_picture" "$game" -nofullscreen 2>"$work/first-picture.err") ||
-  fail "no first picture ($(cat "$work/first-picture.err"))"
-[[ "$ms" =~ ^[0-9]+\.[0-9]$ ]] || fail "the first picture's time reads '$ms'"
+first=$(XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" SDL_AUDIODRIVER=dummy \
+  "$tools/quillox_first_picture" --blank-drawings "$game" -nofullscreen \
+  2>"$work/first-picture.err") || fail "no first picture ($(cat "$work/first-picture.err"))"
+read -r ms blank <<<"$first"
+[[ "$ms" =~ ^[0-9]+\.[0-9]$ ]] || fail "the first picture's time reads '$first'"
 echo "first picture after $ms ms"
+# The window appears with the logo: no black picture is drawn before it.
+[[ "$blank" == 0 ]] || fail "$blank blank drawings came before the first picture"
 
 XDG_CACHE_HOME="$work/cache" "$tools/quillox_present_floor" rows 2>"$work/floor.err" &
 floor_pid=$!

@@ -139,6 +139,74 @@ TEST_F(SdlSoundTest, NotAWaveIsRefused) {
   EXPECT_EQ(sound_->Load(text), -1);
 }
 
+// The device opens once the first picture shows: what the game loaded and played before waits
+// for it, and sounds then, as the logo's sound with the logo.
+TEST(SdlSoundOpenedLater, StartsWhatWasPlayedBeforeItOpenedAndNothingStoppedMeanwhile) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::vector<unsigned char> wave = SilentWave(10);
+  struct Case {
+    const char* what;
+    bool mutedMeanwhile;
+  };
+  for (const Case& c : {Case{"in the foreground", false}, Case{"muted in the background", true}}) {
+    SdlClock clock;
+    SdlSound sound(clock, SdlSound::Opening::kWhenAsked);
+    EXPECT_TRUE(sound.Available()) << c.what;
+    const int logo = sound.Load(wave);
+    const int music = sound.Load(wave);
+    const int stopped = sound.Load(wave);
+    ASSERT_GE(logo, 0);
+    sound.PlayOnce(logo);
+    sound.PlayOnce(logo);  // one copy: both would start at the same moment
+    sound.PlayLooped(music);
+    sound.PlayOnce(stopped);
+    sound.Stop(stopped);
+    if (c.mutedMeanwhile) sound.SetMuted(true);
+    sound.Open();
+    ASSERT_TRUE(sound.Available()) << c.what;
+    EXPECT_EQ(Mix_Playing(-1), 2) << c.what;
+    EXPECT_EQ(Mix_Paused(-1), c.mutedMeanwhile ? 2 : 0) << c.what;
+    // Loaded after the opening, a wave takes the next handle.
+    EXPECT_EQ(sound.Load(wave), stopped + 1) << c.what;
+  }
+}
+
+// The frame loop asks after every frame; the device opens once the mixer has loaded, and no ask
+// waits for it.
+TEST(SdlSoundOpenedLater, OpensOnceTheMixerHasLoadedWhenAskedAfterEachFrame) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::vector<unsigned char> wave = SilentWave(10);
+  SdlClock clock;
+  SdlSound sound(clock, SdlSound::Opening::kWhenAsked);
+  sound.PlayLooped(sound.Load(wave));
+  // Only an open mixer may be asked what plays; whether it is open, it always answers.
+  const auto mixerOpen = [] {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&rate, &format, &channels) != 0;
+  };
+  for (int frame = 0; frame < 300 && !mixerOpen(); ++frame) {
+    sound.OpenOnceLoaded();
+    clock.Sleep(16);
+  }
+  ASSERT_TRUE(mixerOpen());
+  EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST(SdlSoundOpenedLater, WithoutADeviceDropsWhatWaitedAndIgnoresEverything) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SdlClock clock;
+  SdlSound sound(clock, SdlSound::Opening::kWhenAsked);
+  const std::vector<unsigned char> wave = SilentWave(1);
+  const int handle = sound.Load(wave);
+  sound.PlayOnce(handle);
+  sound.Open();
+  EXPECT_FALSE(sound.Available());
+  EXPECT_EQ(sound.Load(wave), -1);
+  sound.PlayOnce(handle);
+  sound.Stop(handle);
+}
+
 TEST(SdlSoundWithoutDevice, IsUnavailableAndIgnoresEverything) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   SdlClock clock;

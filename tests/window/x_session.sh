@@ -71,7 +71,8 @@ start_game() {
     QUILLOX_NO_MESSAGE_BOX=1 "$@" \
     "$game" "${arguments[@]}" >"$work/$name.out" 2>"$work/$name.err" &
   game_pid=$!
-  window=$(timeout 10 xdotool search --sync --name Quillox | head -n 1) ||
+  # Visible: the game maps its window with the first picture.
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name Quillox | head -n 1) ||
     fail "no window captioned Quillox appeared ($(cat "$work/$name.err"))"
   xdotool windowfocus --sync "$window"
 }
