@@ -61,11 +61,15 @@ bool WindowManaged(SDL_Window* window, SdlClock& clock) {
 // them in about 1 ms, and the first pass over them then takes about 5. Where it cannot, the
 // pages fault as before.
 void MapNewPixels(const SDL_Surface& surface) {
+#ifndef MADV_POPULATE_WRITE
+  (void)surface;  // a C library without it (the browser's)
+#else
   const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
   auto* const pixels = static_cast<unsigned char*>(surface.pixels);
   const uintptr_t intoPage = reinterpret_cast<uintptr_t>(pixels) % page;
   const std::size_t bytes = static_cast<std::size_t>(surface.pitch) * surface.h;
   madvise(pixels - intoPage, bytes + intoPage, MADV_POPULATE_WRITE);
+#endif
 }
 
 }  // namespace
