@@ -237,6 +237,11 @@ try {
   });
   check(bigBox.join() === "1600,1000,160,40", `1920 × 1080 shows the picture at 5× (${bigBox.join()})`);
   await shoot(big, "menu-1920x1080");
+  // "KONEC" ends the game: the page says so and offers to start again.
+  await press(big, "ArrowDown", 5);
+  await press(big, "Enter");
+  await waitFor(big, () => big.evaluate(() => !document.getElementById("ended").hidden), 10000,
+                "after KONEC the page offers to start again");
   await big.close();
 
   check(errors.length === 0, `no console error (${errors.join(" | ")})`);
