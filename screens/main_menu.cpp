@@ -28,9 +28,10 @@ void StartPlay(World& world, bool demo) {
 
 void DrawMainMenu(const ShellState& shell, Canvas& canvas) {
   for (int line = 0; line < kLines; ++line)
-    canvas.DrawCentred(LineY(line), text::kMenuLines[line], kScreenStyle);
+    canvas.DrawCentred(LineY(line), canvas.Tr(text::kMenuLines[line]), kScreenStyle);
   const uint8_t cursor = shell.menuCursor;
-  if (cursor < kLines) canvas.DrawCentred(LineY(cursor), text::kMenuLines[cursor], kInvertedStyle);
+  if (cursor < kLines)
+    canvas.DrawCentred(LineY(cursor), canvas.Tr(text::kMenuLines[cursor]), kInvertedStyle);
 }
 
 bool MainMenuKeyDown(World& world, uint16_t key) {

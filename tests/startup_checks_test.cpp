@@ -9,6 +9,7 @@ namespace quillox {
 namespace {
 
 TEST(ResolutionCheck, PassesOnly96To100) {
+  const auto ResolutionError = [](int dpi) { return quillox::ResolutionError(dpi, Language{}); };
   for (int dpi : {96, 97, 98, 99, 100})
     EXPECT_FALSE(ResolutionError(dpi)) << dpi;
   EXPECT_EQ(ResolutionError(95),

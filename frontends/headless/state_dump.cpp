@@ -158,6 +158,9 @@ std::string DumpState(HeadlessMachine& machine) {
   json.Value(game.FrameCount());
   json.Key("caption");
   json.Value(game.Caption());
+  // The language the texts are written in, whatever chose it.
+  json.Key("language");
+  json.Value(std::string(game.display.Speaking().Code()));
   json.Key("ended");
   json.Value(game.Ended());
   json.Key("errorBox");
