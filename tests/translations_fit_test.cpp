@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text of every language the game speaks fits where it is drawn and has its letters in
+// both fonts: the canvas font it is drawn in and the label widths it is centred by.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/texts.h"
+#include "media/canvas.h"
+#include "media/canvas_font.h"
+#include "media/label_font.h"
+#include "media/language.h"
+#include "media/utf8.h"
+#include "platform/api/color.h"
+#include "playfield/bonus.h"
+#include "screens/help_text.h"
+
+namespace quillox {
+namespace {
+
+// The help page's text starts at X 95 and must end inside the page's frame.
+constexpr int kHelpTextX = 95;
+constexpr int kHelpTextRight = 290;
+
+int DrawnWidth(std::string_view text) {
+  return kGlyphWidth * static_cast<int>(LetterCount(text));
+}
+
+// The letters of `text` that either font lacks.
+std::string MissingLetters(std::string_view text) {
+  std::string missing;
+  for (char32_t c : DecodeUtf8(text)) {
+    if (c == '\n') continue;
+    if (!CanvasFont::BuiltIn().Has(c) || !LabelFont::BuiltIn().Has(c)) missing += EncodeUtf8(c);
+  }
+  return missing;
+}
+
+// A centred text lies inside the picture, from its box's blank column to its last letter.
+void ExpectCentredFits(std::string_view code, const std::string& text) {
+  const int x = Canvas().CenterX(text);
+  EXPECT_GE(x, 1) << code << ": \"" << text << "\" starts left of the picture";
+  EXPECT_LE(x + DrawnWidth(text), kScreenWidth)
+      << code << ": \"" << text << "\" runs off the picture's right edge";
+}
+
+// Every text the game centres, as it puts them together: each label with each of its values,
+// and the numbers at their widest.
+std::vector<std::string> CentredTexts(const Language& language) {
+  const auto tr = [&](const Message& m) { return std::string(language.Tr(m)); };
+  std::vector<std::string> texts;
+  for (const Message& line : text::kMenuLines)
+    texts.push_back(tr(line));
+  for (const Message& device : text::kControlDevices)
+    texts.push_back(tr(text::kControlLabel) + tr(device));
+  for (const Message& speed : text::kGameSpeeds)
+    texts.push_back(tr(text::kSpeedLabel) + tr(speed));
+  for (const Message& value : {text::kYes, text::kNo})
+    texts.push_back(tr(text::kSoundsLabel) + tr(value));
+  texts.push_back(tr(text::kLanguageLabel) + tr(text::kAutomaticLanguage));
+  for (const std::string& code : Language::Codes())
+    texts.push_back(tr(text::kLanguageLabel) +
+                    std::string(Language::Named(code).Tr(text::kOwnLanguageName)));
+  for (const Message& label : text::kHiddenSettingLabels)
+    texts.push_back(tr(label) + "-2147483648");
+  for (const BonusEffects& bonus : BonusTable())
+    texts.push_back(tr(text::kBonus) + tr(bonus.name));
+  texts.push_back(tr(text::kScore) + "-2147483648");
+  texts.push_back(tr(text::kLevel) + "65535");
+  texts.push_back(tr(text::kBallsLeft) + "-2147483648");
+  for (const Message& plain : {text::kPressEsc, text::kHighScoresTitle, text::kNamePrompt,
+                               text::kDemo, text::kPaused, text::kGameOver, text::kGameCompleted})
+    texts.push_back(tr(plain));
+  return texts;
+}
+
+class EveryLanguage : public testing::TestWithParam<std::string> {
+ protected:
+  Language language = Language::Named(GetParam());
+};
+
+// Every text the catalogues translate, in the language under test: Czech has no catalogue, and
+// its texts are the others' originals.
+std::vector<std::pair<Message, std::string_view>> EveryText(const Language& language) {
+  std::vector<std::pair<Message, std::string_view>> texts;
+  const Language english = Language::Named("en");
+  if (english.Catalogue() == nullptr) return texts;
+  for (const auto& [message, translation] : english.Catalogue()->Entries())
+    texts.emplace_back(message, language.Tr(message));
+  return texts;
+}
+
+TEST_P(EveryLanguage, EveryTextHasItsLettersInBothFonts) {
+  const auto texts = EveryText(language);
+  ASSERT_FALSE(texts.empty());
+  for (const auto& [message, text] : texts)
+    EXPECT_EQ(MissingLetters(text), "") << GetParam() << ": \"" << text << "\"";
+}
+
+TEST_P(EveryLanguage, EveryCentredTextFitsThePicture) {
+  for (const std::string& text : CentredTexts(language))
+    ExpectCentredFits(GetParam(), text);
+}
+
+TEST_P(EveryLanguage, EveryHelpPageFitsItsLinesAndWidth) {
+  for (int page = 1; page <= kHelpPageCount; ++page) {
+    const std::string_view text = language.Tr(kHelpPages[page - 1]);
+    const std::vector<HelpLine> lines = HelpPageLines(text);
+    ASSERT_FALSE(lines.empty()) << GetParam() << ": page " << page << " is empty";
+    EXPECT_LT(lines.back().slot, kHelpPageLines)
+        << GetParam() << ": page " << page << " has more than " << kHelpPageLines << " lines";
+    for (const HelpLine& line : lines) {
+      EXPECT_LE(LetterCount(line.text), kHelpLineLetters)
+          << GetParam() << ": page " << page << ", \"" << line.text << "\"";
+      EXPECT_LE(kHelpTextX + DrawnWidth(line.text), kHelpTextRight)
+          << GetParam() << ": page " << page << ", \"" << line.text << "\"";
+    }
+  }
+}
+
+TEST_P(EveryLanguage, EveryTextButTheHelpPagesIsOneLineThePictureHolds) {
+  for (const auto& [message, text] : EveryText(language)) {
+    if (message.context == kHelpPages[0].context) continue;
+    EXPECT_EQ(text.find('\n'), std::string_view::npos)
+        << GetParam() << ": \"" << text << "\" is drawn on one line";
+    // The window's caption and the error boxes are not drawn in the picture.
+    if (message.czech == text::kInactiveCaptionSuffix.czech) continue;
+    if (message.czech == text::kNoFont.czech || message.czech == text::kResolution.czech) continue;
+    EXPECT_LE(DrawnWidth(text), kScreenWidth - 1)
+        << GetParam() << ": \"" << text << "\" is wider than the picture";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, EveryLanguage,
+                         testing::ValuesIn(std::vector<std::string>(Language::Codes().begin(),
+                                                                    Language::Codes().end())),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace quillox
