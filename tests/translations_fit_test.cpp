@@ -3,10 +3,12 @@
 // both fonts: the canvas font it is drawn in and the label widths it is centred by.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/layout.h"
 #include "core/texts.h"
 #include "media/canvas.h"
 #include "media/canvas_font.h"
@@ -15,7 +17,9 @@
 #include "media/utf8.h"
 #include "platform/api/color.h"
 #include "playfield/bonus.h"
+#include "playfield/level_loader.h"
 #include "screens/help_text.h"
+#include "tests/support/game_fixture.h"
 
 namespace quillox {
 namespace {
@@ -38,41 +42,58 @@ std::string MissingLetters(std::string_view text) {
   return missing;
 }
 
-// A centred text lies inside the picture, from its box's blank column to its last letter.
-void ExpectCentredFits(std::string_view code, const std::string& text) {
+// Where a centred text must stay: the picture, from its box's blank column on, or the play
+// field between its walls for the texts over play.
+struct Room {
+  int left, right;
+};
+constexpr Room kPicture{1, kScreenWidth};
+constexpr Room kPlayField{static_cast<int>(kFieldLeft), static_cast<int>(kFieldRight)};
+
+void ExpectCentredFits(std::string_view code, const std::string& text, Room room = kPicture) {
   const int x = Canvas().CenterX(text);
-  EXPECT_GE(x, 1) << code << ": \"" << text << "\" starts left of the picture";
-  EXPECT_LE(x + DrawnWidth(text), kScreenWidth)
-      << code << ": \"" << text << "\" runs off the picture's right edge";
+  EXPECT_GE(x, room.left) << code << ": \"" << text << "\" starts left of its room";
+  EXPECT_LE(x + DrawnWidth(text), room.right) << code << ": \"" << text << "\" runs off its room";
 }
+
+struct Centred {
+  std::string text;
+  Room room;
+};
 
 // Every text the game centres, as it puts them together: each label with each of its values,
 // and the numbers at their widest.
-std::vector<std::string> CentredTexts(const Language& language) {
+std::vector<Centred> CentredTexts(const Language& language) {
   const auto tr = [&](const Message& m) { return std::string(language.Tr(m)); };
-  std::vector<std::string> texts;
+  std::vector<Centred> texts;
+  const auto screen = [&](std::string text) { texts.push_back({std::move(text), kPicture}); };
+  const auto play = [&](std::string text) { texts.push_back({std::move(text), kPlayField}); };
   for (const Message& line : text::kMenuLines)
-    texts.push_back(tr(line));
+    screen(tr(line));
   for (const Message& device : text::kControlDevices)
-    texts.push_back(tr(text::kControlLabel) + tr(device));
+    screen(tr(text::kControlLabel) + tr(device));
   for (const Message& speed : text::kGameSpeeds)
-    texts.push_back(tr(text::kSpeedLabel) + tr(speed));
+    screen(tr(text::kSpeedLabel) + tr(speed));
   for (const Message& value : {text::kYes, text::kNo})
-    texts.push_back(tr(text::kSoundsLabel) + tr(value));
-  texts.push_back(tr(text::kLanguageLabel) + tr(text::kAutomaticLanguage));
+    screen(tr(text::kSoundsLabel) + tr(value));
+  screen(tr(text::kLanguageLabel) + tr(text::kAutomaticLanguage));
   for (const std::string& code : Language::Codes())
-    texts.push_back(tr(text::kLanguageLabel) +
-                    std::string(Language::Named(code).Tr(text::kOwnLanguageName)));
+    screen(tr(text::kLanguageLabel) +
+           std::string(Language::Named(code).Tr(text::kOwnLanguageName)));
   for (const Message& label : text::kHiddenSettingLabels)
-    texts.push_back(tr(label) + "-2147483648");
+    screen(tr(label) + "-2147483648");
+  for (const Message& plain : {text::kPressEsc, text::kHighScoresTitle})
+    screen(tr(plain));
+  // The score line stands on the wall above the field.
+  screen(tr(text::kScore) + "-2147483648");
   for (const BonusEffects& bonus : BonusTable())
-    texts.push_back(tr(text::kBonus) + tr(bonus.name));
-  texts.push_back(tr(text::kScore) + "-2147483648");
-  texts.push_back(tr(text::kLevel) + "65535");
-  texts.push_back(tr(text::kBallsLeft) + "-2147483648");
-  for (const Message& plain : {text::kPressEsc, text::kHighScoresTitle, text::kNamePrompt,
-                               text::kDemo, text::kPaused, text::kGameOver, text::kGameCompleted})
-    texts.push_back(tr(plain));
+    play(tr(text::kBonus) + tr(bonus.name));
+  play(tr(text::kLevel) + "65535");
+  play(tr(text::kBallsLeft) + "-2147483648");
+  play("WWWWWWWWWWWWWW" + std::string(text::kNameCursor));
+  for (const Message& plain :
+       {text::kNamePrompt, text::kDemo, text::kPaused, text::kGameOver, text::kGameCompleted})
+    play(tr(plain));
   return texts;
 }
 
@@ -99,9 +120,9 @@ TEST_P(EveryLanguage, EveryTextHasItsLettersInBothFonts) {
     EXPECT_EQ(MissingLetters(text), "") << GetParam() << ": \"" << text << "\"";
 }
 
-TEST_P(EveryLanguage, EveryCentredTextFitsThePicture) {
-  for (const std::string& text : CentredTexts(language))
-    ExpectCentredFits(GetParam(), text);
+TEST_P(EveryLanguage, EveryCentredTextFitsThePictureOrThePlayField) {
+  for (const Centred& centred : CentredTexts(language))
+    ExpectCentredFits(GetParam(), centred.text, centred.room);
 }
 
 TEST_P(EveryLanguage, EveryHelpPageFitsItsLinesAndWidth) {
@@ -131,6 +152,30 @@ TEST_P(EveryLanguage, EveryTextButTheHelpPagesIsOneLineThePictureHolds) {
     EXPECT_LE(DrawnWidth(text), kScreenWidth - 1)
         << GetParam() << ": \"" << text << "\" is wider than the picture";
   }
+}
+
+TEST_P(EveryLanguage, TheCompletionLineStandsInsideThePlayField) {
+  // A game at the end of a level text of one level: the completion line over "KONEC HRY"'s
+  // place, then the name entry.
+  test::GameFixture fixture({.arguments = {"-nofullscreen"}, .languages = {.thisRun = GetParam()}});
+  fixture.SkipLogo();
+  fixture.game().OnKeyDown(kKeyEnter);
+  fixture.Frames(16, 2);
+  World& world = fixture.world();
+  world.levels = LevelText(" 1\nkonec_levelu\nkonec_hry\n");
+  world.counters.levelLine = 0;
+  LoadLevel(world, 1);
+  LoadLevel(world, 0);
+  ASSERT_TRUE(world.flags.gameCompleted);
+  fixture.Frames(16);
+  const std::string completed(language.Tr(text::kGameCompleted));
+  const auto drawn = fixture.game().display.LastCanvas().Drawn();
+  const auto line = std::find_if(drawn.begin(), drawn.end(),
+                                 [&](const DrawnText& t) { return t.text == completed; });
+  ASSERT_NE(line, drawn.end()) << GetParam() << ": no \"" << completed << "\"";
+  EXPECT_EQ(line->y, 62);
+  EXPECT_EQ(line->x, Canvas().CenterX(completed));
+  ExpectCentredFits(GetParam(), completed, kPlayField);
 }
 
 INSTANTIATE_TEST_SUITE_P(Translations, EveryLanguage,
