@@ -99,7 +99,7 @@ std::vector<Centred> CentredTexts(const Language& language) {
 
 class EveryLanguage : public testing::TestWithParam<std::string> {
  protected:
-  Language language = Language::Named(GetParam());
+  Language language_ = Language::Named(GetParam());
 };
 
 // Every text the catalogues translate, in the language under test: Czech has no catalogue, and
@@ -114,20 +114,20 @@ std::vector<std::pair<Message, std::string_view>> EveryText(const Language& lang
 }
 
 TEST_P(EveryLanguage, EveryTextHasItsLettersInBothFonts) {
-  const auto texts = EveryText(language);
+  const auto texts = EveryText(language_);
   ASSERT_FALSE(texts.empty());
   for (const auto& [message, text] : texts)
     EXPECT_EQ(MissingLetters(text), "") << GetParam() << ": \"" << text << "\"";
 }
 
 TEST_P(EveryLanguage, EveryCentredTextFitsThePictureOrThePlayField) {
-  for (const Centred& centred : CentredTexts(language))
+  for (const Centred& centred : CentredTexts(language_))
     ExpectCentredFits(GetParam(), centred.text, centred.room);
 }
 
 TEST_P(EveryLanguage, EveryHelpPageFitsItsLinesAndWidth) {
   for (int page = 1; page <= kHelpPageCount; ++page) {
-    const std::string_view text = language.Tr(kHelpPages[page - 1]);
+    const std::string_view text = language_.Tr(kHelpPages[page - 1]);
     const std::vector<HelpLine> lines = HelpPageLines(text);
     ASSERT_FALSE(lines.empty()) << GetParam() << ": page " << page << " is empty";
     EXPECT_LT(lines.back().slot, kHelpPageLines)
@@ -142,7 +142,7 @@ TEST_P(EveryLanguage, EveryHelpPageFitsItsLinesAndWidth) {
 }
 
 TEST_P(EveryLanguage, EveryTextButTheHelpPagesIsOneLineThePictureHolds) {
-  for (const auto& [message, text] : EveryText(language)) {
+  for (const auto& [message, text] : EveryText(language_)) {
     if (message.context == kHelpPages[0].context) continue;
     EXPECT_EQ(text.find('\n'), std::string_view::npos)
         << GetParam() << ": \"" << text << "\" is drawn on one line";
@@ -168,7 +168,7 @@ TEST_P(EveryLanguage, TheCompletionLineStandsInsideThePlayField) {
   LoadLevel(world, 0);
   ASSERT_TRUE(world.flags.gameCompleted);
   fixture.Frames(16);
-  const std::string completed(language.Tr(text::kGameCompleted));
+  const std::string completed(language_.Tr(text::kGameCompleted));
   const auto drawn = fixture.game().display.LastCanvas().Drawn();
   const auto line = std::find_if(drawn.begin(), drawn.end(),
                                  [&](const DrawnText& t) { return t.text == completed; });

@@ -29,8 +29,13 @@ int main(int argc, char** argv) {
     const std::string argument = argv[i];
     const std::size_t equals = argument.find('=');
     const std::string name = equals == std::string::npos ? argument : argument.substr(0, equals);
-    const std::string path =
-        equals == std::string::npos ? sourceDir + "/" + argument : argument.substr(equals + 1);
+    std::string path = sourceDir;
+    if (equals == std::string::npos) {
+      path += '/';
+      path += argument;
+    } else {
+      path = argument.substr(equals + 1);
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
       std::cerr << "embed_assets: cannot read " << path << "\n";
