@@ -5,12 +5,13 @@
 
 namespace quillox {
 
-struct World;
+struct Play;
+struct Shell;
 class Display;
 class Desktop;
 
 // One timer event `lagCount` milliseconds after the last: input, the sprites' pass, the picture
 // and the texts, shown. Nothing while the display is not ready.
-void RunFrame(World& world, Display& display, Desktop& desktop, int32_t lagCount);
+void RunFrame(Play& play, const Shell& shell, Display& display, Desktop& desktop, int32_t lagCount);
 
 }  // namespace quillox

@@ -23,11 +23,11 @@ Game::Game(Platform& machine)
       languageWishes_(machine.desktop.Languages()),
       caption_(text::kTitle) {
   display.onSurfacesMade = [this](const ColorTable& palette) {
-    world.images.ConvertForDisplay(palette);
+    world.play.images.ConvertForDisplay(palette);
   };
   display.onInitialize = [this] { frameTimer.SetEnabled(true); };
   display.onFinalize = [this] { frameTimer.SetEnabled(false); };
-  world.input.Update();
+  world.play.input.Update();
 }
 
 Game::~Game() {
@@ -47,7 +47,7 @@ void Game::Start(std::string_view firstArgument) {
     return;
   }
 
-  const ColorTable palette = world.images.BuildPalette();
+  const ColorTable palette = world.play.images.BuildPalette();
   display.screenPalette = palette;
   display.defaultPalette = palette;
   display.UpdatePalette();  // not initialised yet: takes effect with the display
@@ -62,9 +62,9 @@ void Game::Start(std::string_view firstArgument) {
     return;
   }
 
-  world.settingsFile.Load(world.settings);
+  world.shell.settingsFile.Load(world.shell.settings);
   FollowLanguage();
-  ShowLogo(world);
+  ShowLogo(world.shell, world.play.sprites, world.play.images);
 }
 
 void Game::FailStartUp(const std::string& text) {
@@ -94,7 +94,7 @@ void Game::OnDeactivated() {
 // Only a pad that steers play stops it: in keyboard mode its keys, in joystick mode its stick.
 // A mouse player does not need it, so the ball must not stop for a pad nobody holds.
 void Game::OnPadRemoved() {
-  if (world.input.keyboardEnabled || world.input.joystickEnabled) PauseGameInPlay();
+  if (world.play.input.keyboardEnabled || world.play.input.joystickEnabled) PauseGameInPlay();
 }
 
 void Game::PauseGameInPlay() {
@@ -102,7 +102,7 @@ void Game::PauseGameInPlay() {
 }
 
 void Game::FollowLanguage() {
-  const std::string& setting = world.settings.language;
+  const std::string& setting = world.shell.settings.language;
   if (followedSetting_ == setting) return;
   followedSetting_ = setting;
   display.Speak(Language::Named(ChosenLanguage(languageWishes_, setting, Language::Codes())));
@@ -125,7 +125,7 @@ void Game::RunFrame(int32_t lagCount) {
   lastLagCount_ = lagCount;
   ++frameCount_;
   FollowLanguage();
-  quillox::RunFrame(world, display, platform.desktop, lagCount);
+  quillox::RunFrame(world.play, world.shell, display, platform.desktop, lagCount);
 }
 
 void Game::Idle() {
@@ -138,8 +138,9 @@ void Game::Close() {
   ended_ = true;
   display.Finalize();
   // The music stops whether it plays or not; nothing is saved.
-  world.sounds.Stop(world.sounds.Find(WaveName(Sound::kMusic)));
-  world.sprites.Clear();
+  WaveCatalogue& waves = world.shell.sounds.Waves();
+  waves.Stop(waves.Find(WaveName(Sound::kMusic)));
+  world.play.sprites.Clear();
   platform.desktop.KeepPointer(false);
 }
 
@@ -154,30 +155,30 @@ void Game::FadeTo(Rgb target, int32_t milliseconds) {
 void Game::ShowMenu() {
   ModeFlags& f = world.flags;
   f.helpShown = false;
-  StartMusicGuarded(world);
+  world.shell.sounds.StartMusicGuarded();
   f.clearPlayfield = true;
   f.settingsShown = false;
   f.menuActive = true;
   f.ballLaunched = false;
   f.demoMode = false;
   f.paused = false;
-  world.sprites.Create<MenuPicture>(world.images, world.flags);
-  world.shell.menuCursor = 0;
+  world.play.sprites.Create<MenuPicture>(world.play.images, world.flags);
+  world.shell.state.menuCursor = 0;
 }
 
 void Game::ShowHelp() {
   if (world.flags.helpShown) return;
-  world.shell.helpPage = 1;
+  world.shell.state.helpPage = 1;
   world.flags.helpShown = true;
-  world.sprites.Create<HelpBackdrop>(world.images, world.flags);
+  world.play.sprites.Create<HelpBackdrop>(world.play.images, world.flags);
 }
 
 void Game::NewGame() {
-  quillox::NewGame(world);
+  quillox::NewGame(world.play);
 }
 
 void Game::SaveSettings() {
-  world.settingsFile.Save(world.settings);
+  world.shell.settingsFile.Save(world.shell.settings);
 }
 
 }  // namespace quillox

@@ -12,8 +12,8 @@
 #include "app/display.h"
 #include "app/frame_timer.h"
 #include "app/key_handlers.h"
+#include "app/world.h"
 #include "core/screen_flow.h"
-#include "core/world.h"
 #include "platform/api/platform.h"
 
 namespace quillox {
@@ -75,7 +75,7 @@ class Game final : public ScreenFlow {
   // whenever the settings' choice has changed since it was last followed.
   void FollowLanguage();
 
-  KeyHandlers keys_{world};
+  KeyHandlers keys_{world.shell, world.play.counters};
   LanguageWishes languageWishes_;
   std::optional<std::string> followedSetting_;  // the language setting last followed
   std::string caption_;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/screen_conditions.h"
-#include "core/world.h"
+#include "core/shell.h"
 #include "media/text_styles.h"
 #include "screens/help_pages.h"
 #include "screens/hidden_settings.h"
@@ -16,21 +16,21 @@ namespace quillox {
 
 // The five tests run in this order for the same key press.
 void KeyHandlers::LeaveWithEsc() {
-  ModeFlags& f = world_.flags;
+  ModeFlags& f = shell_.flags;
   if (EscLeavesPlay(f)) {
-    world_.flow.FadeTo(kBlack, kScreenFadeMs);
+    shell_.flow.FadeTo(kBlack, kScreenFadeMs);
     f.clearPlayfield = true;
-    world_.flow.ShowMenu();
+    shell_.flow.ShowMenu();
   }
   if (f.highScoresShown) f.highScoresShown = false;
-  if (f.settingsShown) LeaveSettings(world_);
-  if (f.helpShown) LeaveHelp(world_);
-  if (f.secretSettingsShown) LeaveHiddenSettings(world_);
+  if (f.settingsShown) LeaveSettings(shell_);
+  if (f.helpShown) LeaveHelp(shell_);
+  if (f.secretSettingsShown) LeaveHiddenSettings(shell_);
 }
 
 void KeyHandlers::OnKeyDown(uint16_t key) {
   if (key >= kKeyCodeCount) return;
-  const ModeFlags& f = world_.flags;
+  const ModeFlags& f = shell_.flags;
   // A key held down as the name entry opens (a Space that launched the last ball, a pad's A)
   // types nothing into it, nor do its auto-repeats, until it has come up.
   if (!f.nameEntry) {
@@ -40,37 +40,37 @@ void KeyHandlers::OnKeyDown(uint16_t key) {
   }
   // A pad spells the name itself; everywhere else it is the keys it stands for.
   if (IsPadKey(key)) {
-    if (f.nameEntry) return NameEntryPadKeyDown(world_, key);
+    if (f.nameEntry) return NameEntryPadKeyDown(shell_, key);
     key = KeyThePadStandsFor(key);
   }
-  if (f.nameEntry) NameEntryKeyDown(world_, key);
+  if (f.nameEntry) NameEntryKeyDown(shell_, key);
   if (MainMenuUp(f)) {
     // A line that opens a screen ends the event, so the new screen does not act on this Enter.
-    if (MainMenuKeyDown(world_, key)) return;
+    if (MainMenuKeyDown(shell_, key)) return;
   }
-  if (SettingsTakeKeys(f)) SettingsKeyDown(world_, key);
-  if (HiddenSettingsTakeKeys(f)) HiddenSettingsKeyDown(world_, key);
+  if (SettingsTakeKeys(f)) SettingsKeyDown(shell_, key);
+  if (HiddenSettingsTakeKeys(f)) HiddenSettingsKeyDown(shell_.hidden, shell_.state, key);
   if (key == kKeyEsc) LeaveWithEsc();
 }
 
 void KeyHandlers::OnKeyUp(uint16_t key) {
   if (key >= kKeyCodeCount) return;
   keysDownBeforeNameEntry_[key] = false;
-  ModeFlags& f = world_.flags;
+  ModeFlags& f = shell_.flags;
   if (IsPadKey(key)) {
-    if (f.nameEntry) return NameEntryPadKeyUp(world_, key);
+    if (f.nameEntry) return NameEntryPadKeyUp(shell_, counters_.score, key);
     key = KeyThePadStandsFor(key);
   }
   if (f.logoShown) {
-    if (IsLetterKey(key)) AddSecretChar(world_, std::string(1, static_cast<char>(key)));
+    if (IsLetterKey(key)) AddSecretChar(shell_, std::string(1, static_cast<char>(key)));
     if (key == kKeyEsc || key == kKeyEnter || key == kKeySpace) f.logoShown = false;
   }
   // P types a letter during a name entry instead of pausing.
   // Quirk: on the menu it pauses invisibly; the next game or menu entry clears it
   // (docs/quirks.md).
   if (!f.nameEntry && key == kKeyP) f.paused = !f.paused;
-  if (f.helpShown) HelpKeyUp(world_, key);
-  if (f.nameEntry && key == kKeyEnter) FinishNameEntry(world_);
+  if (f.helpShown) HelpKeyUp(shell_, key);
+  if (f.nameEntry && key == kKeyEnter) FinishNameEntry(shell_, counters_.score);
 }
 
 }  // namespace quillox

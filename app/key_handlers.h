@@ -8,11 +8,13 @@
 
 namespace quillox {
 
-struct World;
+struct Shell;
+struct GameCounters;
 
 class KeyHandlers {
  public:
-  explicit KeyHandlers(World& world) : world_(world) {}
+  // The keys act on the shell's screens; a name entry also reads the score of the game.
+  KeyHandlers(Shell& shell, const GameCounters& counters) : shell_(shell), counters_(counters) {}
 
   void OnKeyDown(uint16_t key);
   void OnKeyUp(uint16_t key);
@@ -21,7 +23,8 @@ class KeyHandlers {
   // Esc leaves whatever is up.
   void LeaveWithEsc();
 
-  World& world_;
+  Shell& shell_;
+  const GameCounters& counters_;
   // The keys that went down while no name entry was open and have not come up since: their
   // auto-repeats must not type into a name entry that opened meanwhile.
   KeyboardState keysDownBeforeNameEntry_{};

@@ -5,8 +5,8 @@
 
 #include "core/layout.h"
 #include "core/screen_conditions.h"
+#include "core/shell.h"
 #include "core/texts.h"
-#include "core/world.h"
 #include "media/canvas.h"
 #include "media/text_styles.h"
 #include "playfield/bonus.h"
@@ -25,14 +25,12 @@ std::string Join(const Canvas& canvas, const Message& label, std::string_view va
 
 }  // namespace
 
-void DrawOverlayTexts(const World& world, Canvas& canvas) {
-  const ModeFlags& f = world.flags;
-  const GameCounters& c = world.counters;
-
-  if (f.helpShown) DrawHelpPage(world.shell, canvas);
-  if (MainMenuUp(f)) DrawMainMenu(world.shell, canvas);
-  if (SettingsDrawn(f)) DrawSettingsScreen(world.settings, world.shell, canvas);
-  if (HiddenSettingsDrawn(f)) DrawHiddenSettings(world.hidden, world.shell, canvas);
+void DrawOverlayTexts(const ModeFlags& f, const GameCounters& c, const Shell& shell,
+                      Canvas& canvas) {
+  if (f.helpShown) DrawHelpPage(shell.state, canvas);
+  if (MainMenuUp(f)) DrawMainMenu(shell.state, canvas);
+  if (SettingsDrawn(f)) DrawSettingsScreen(shell.settings, shell.state, canvas);
+  if (HiddenSettingsDrawn(f)) DrawHiddenSettings(shell.hidden, shell.state, canvas);
 
   if (c.bonus.Running() && PlayFieldInView(f)) {
     canvas.DrawCentred(kPlayMessageY + kRowPitch,
@@ -52,12 +50,12 @@ void DrawOverlayTexts(const World& world, Canvas& canvas) {
     }
     if (f.gameOver && PlayFieldInView(f))
       canvas.DrawCentred(kHeadingY, canvas.Tr(text::kGameOver), kPlayStyle);
-    if (NamePromptShown(f)) DrawNamePrompt(world.settings, world.shell, canvas);
+    if (NamePromptShown(f)) DrawNamePrompt(shell.settings, shell.state, canvas);
     // The completion message is drawn over "KONEC HRY" at the same height.
     if (f.gameCompleted && PlayFieldInView(f)) {
       canvas.DrawCentred(kHeadingY, canvas.Tr(text::kGameCompleted), kPlayStyle);
     }
-    if (f.highScoresShown && !f.logoShown) DrawHighScoreTable(world.settings, canvas);
+    if (f.highScoresShown && !f.logoShown) DrawHighScoreTable(shell.settings, canvas);
   }
   // Drawn last, so it stays on top of every other play text.
   if (ScoreLineShown(f))

@@ -96,12 +96,12 @@ class BenchGame {
   // player sweeps the paddle. False if the ball is not served.
   bool ToPlay() {
     if (!ToStillMenu()) return false;
-    game_.world.hidden.startLevel = 20;
+    game_.world.shell.hidden.startLevel = 20;
     game_.OnKeyDown(kKeyEnter);  // "NOVÁ HRA"
-    for (int i = 0; i < 1000 && game_.world.counters.ballsInPlay == 0; ++i)
+    for (int i = 0; i < 1000 && game_.world.play.counters.ballsInPlay == 0; ++i)
       Frame();
     sweeping_ = true;
-    return game_.world.counters.ballsInPlay == 1 && game_.world.counters.bricksLeft == 98;
+    return game_.world.play.counters.ballsInPlay == 1 && game_.world.play.counters.bricksLeft == 98;
   }
 
   // One timer event, 16 ms after the last. A sweep holds Left for 20 frames, then Right for 20

@@ -30,7 +30,7 @@ void BM_WholeFrameOfPlay(benchmark::State& state) {
   for (auto _ : state)
     game.Frame();
   benchmark::DoNotOptimize(game.LastPixel());
-  state.counters["sprites"] = static_cast<double>(game.game().world.sprites.Sprites().size());
+  state.counters["sprites"] = static_cast<double>(game.game().world.play.sprites.Sprites().size());
 }
 BENCHMARK(BM_WholeFrameOfPlay);
 

@@ -63,12 +63,12 @@ int main(int argc, char** argv) {
     machine.Frame(16);
     virtualMs += machine.clock.Ticks() - before;
     ++frames;
-    if (game.world.counters.levelNumber > highestLevel)
-      highestLevel = game.world.counters.levelNumber;
+    if (game.world.play.counters.levelNumber > highestLevel)
+      highestLevel = game.world.play.counters.levelNumber;
     machine.sounds.clear();
     if (virtualMs >= nextReport) {
       std::printf("%6.1f %8d %10llu %6d %12ld %12ld\n", virtualMs / 3600000.0, demos,
-                  static_cast<unsigned long long>(frames), game.world.counters.levelNumber,
+                  static_cast<unsigned long long>(frames), game.world.play.counters.levelNumber,
                   LiveHeapKilobytes(), ResidentKilobytes());
       std::fflush(stdout);
       nextReport += 3600 * 1000;

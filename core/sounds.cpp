@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/sounds.h"
 
-#include "core/world.h"
-
 namespace quillox {
 
 std::string_view WaveName(Sound sound) {
@@ -25,30 +23,29 @@ std::string_view WaveName(Sound sound) {
   return "";
 }
 
-void PlaySound(World& world, Sound sound) {
-  if (world.settings.soundOn) world.sounds.Play(world.sounds.Find(WaveName(sound)));
+void SoundBoard::Play(Sound sound) {
+  if (soundOn_) waves_.Play(waves_.Find(WaveName(sound)));
 }
 
-void StartMusicGuarded(World& world) {
-  if (world.flags.musicPlaying) return;
-  PlaySound(world, Sound::kMusic);
-  world.flags.musicPlaying = true;
+void SoundBoard::StartMusicGuarded() {
+  if (musicPlaying_) return;
+  Play(Sound::kMusic);
+  musicPlaying_ = true;
 }
 
-void StopMusic(World& world) {
-  world.sounds.Stop(world.sounds.Find(WaveName(Sound::kMusic)));
-  world.flags.musicPlaying = false;
+void SoundBoard::StopMusic() {
+  waves_.Stop(waves_.Find(WaveName(Sound::kMusic)));
+  musicPlaying_ = false;
 }
 
-void ToggleSounds(World& world) {
-  Settings& s = world.settings;
-  if (s.soundOn) {
-    s.soundOn = false;
-    StopMusic(world);
+void SoundBoard::Toggle() {
+  if (soundOn_) {
+    soundOn_ = false;
+    StopMusic();
   } else {
-    s.soundOn = true;
-    PlaySound(world, Sound::kMusic);
-    world.flags.musicPlaying = true;
+    soundOn_ = true;
+    Play(Sound::kMusic);
+    musicPlaying_ = true;
   }
 }
 

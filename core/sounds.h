@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's sounds by what they mean, and the rules for playing them: nothing plays with the
-// sounds off, and the music is started only when it has not been asked for already.
+// The game's sounds by what they mean, and the one door they are played through: nothing plays
+// with the sounds off, and the music is started only when it has not been asked for already.
 #include <cstdint>
 #include <string_view>
 
-namespace quillox {
+#include "media/wave_catalogue.h"
 
-struct World;
+namespace quillox {
 
 enum class Sound : uint8_t {
   kBrickBroken,
@@ -23,14 +23,34 @@ enum class Sound : uint8_t {
 // The stored wave that sounds for `sound`: "bum", "bum2", ... (several sounds share a wave).
 std::string_view WaveName(Sound sound);
 
-// Plays the wave if sounds are on; with sounds off nothing is played at all.
-void PlaySound(World& world, Sound sound);
-// Starts the music unless it has already been asked for (even silently, with sounds off).
-void StartMusicGuarded(World& world);
-// Stops the music and forgets that it was asked for.
-void StopMusic(World& world);
-// Switches the sounds off, which stops the music at once, or on, which starts the music from its
-// beginning whatever was asked before.
-void ToggleSounds(World& world);
+// The waves with the player's sound switch and the record of whether the music was asked for:
+// all a rule needs to make a sound. The switch stays in the settings (the settings file keeps
+// it) and the music's record in the mode flags; the board reads and writes them where they are.
+class SoundBoard {
+ public:
+  SoundBoard(SoundDevice& device, bool& soundOn, bool& musicPlaying)
+      : waves_(device), soundOn_(soundOn), musicPlaying_(musicPlaying) {}
+  SoundBoard(const SoundBoard&) = delete;
+  SoundBoard& operator=(const SoundBoard&) = delete;
+
+  // The player's sound switch.
+  bool On() const { return soundOn_; }
+  // Plays the wave if sounds are on; with sounds off nothing is played at all.
+  void Play(Sound sound);
+  // Starts the music unless it has already been asked for (even silently, with sounds off).
+  void StartMusicGuarded();
+  // Stops the music and forgets that it was asked for.
+  void StopMusic();
+  // Switches the sounds off, which stops the music at once, or on, which starts the music from
+  // its beginning whatever was asked before.
+  void Toggle();
+
+  WaveCatalogue& Waves() { return waves_; }
+
+ private:
+  WaveCatalogue waves_;
+  bool& soundOn_;
+  bool& musicPlaying_;
+};
 
 }  // namespace quillox

@@ -29,21 +29,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quillox;
   if (size == 0) return 0;
   World& world = Program().world;
-  world.sprites.Clear();
-  world.levels = LevelText(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
-  world.hidden.startLevel = data[0] & 0x7F;
+  world.play.sprites.Clear();
+  world.play.levels =
+      LevelText(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+  world.shell.hidden.startLevel = data[0] & 0x7F;
   world.flags = ModeFlags{};
   world.flags.demoMode = (data[0] & 0x80) != 0;
-  NewGame(world);
+  NewGame(world.play);
   // Every level must come to an end of its own, or end the game; a text has at most as many
   // levels as lines.
-  for (std::size_t loads = 0; loads <= world.levels.LineCount() + 1; ++loads) {
+  for (std::size_t loads = 0; loads <= world.play.levels.LineCount() + 1; ++loads) {
     if (world.flags.gameOver || world.flags.menuActive) return 0;
-    for (const auto& sprite : world.sprites.Sprites()) {
+    for (const auto& sprite : world.play.sprites.Sprites()) {
       if (sprite->Role() == SpriteRole::kBrick) sprite->Kill();
     }
-    world.sprites.RemoveKilled();
-    LoadLevel(world, 0);
+    world.play.sprites.RemoveKilled();
+    LoadLevel(world.play, 0);
   }
   std::abort();  // the loader went on past the end of its text
 }

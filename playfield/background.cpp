@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playfield/background.h"
 
-#include "core/world.h"
+#include "core/game_state.h"
+#include "sprites/sprite_engine.h"
 
 namespace quillox {
 
@@ -16,8 +17,8 @@ void Background::Advance(int32_t elapsed) {
   if (flags_.clearPlayfield) Kill();
 }
 
-void AddBackground(World& world) {
-  world.sprites.Create<Background>(world.images, world.flags);
+void AddBackground(SpriteEngine& engine, const ImageCatalogue& images, const ModeFlags& flags) {
+  engine.Create<Background>(images, flags);
 }
 
 }  // namespace quillox

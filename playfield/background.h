@@ -5,7 +5,6 @@
 
 namespace quillox {
 
-struct World;
 struct ModeFlags;
 
 class Background final : public Sprite {
@@ -21,6 +20,6 @@ class Background final : public Sprite {
 };
 
 // Makes the background at (0, 0), under everything else.
-void AddBackground(World& world);
+void AddBackground(SpriteEngine& engine, const ImageCatalogue& images, const ModeFlags& flags);
 
 }  // namespace quillox

@@ -6,13 +6,13 @@
 
 namespace quillox {
 
-struct World;
+struct Play;
 
 class Ball final : public Sprite {
  public:
   static constexpr SpriteRole kRole = SpriteRole::kBall;
 
-  Ball(SpriteEngine& engine, World& world);
+  Ball(SpriteEngine& engine, Play& play);
   void Advance(int32_t elapsed) override;
   void OnCollide(Sprite& other) override;
 
@@ -24,10 +24,10 @@ class Ball final : public Sprite {
   void Bounce();
   void Lose();
 
-  World& world_;
+  Play& play_;
 };
 
 // Serves a ball on the paddle unless one is in play.
-void AddBall(World& world);
+void AddBall(Play& play);
 
 }  // namespace quillox

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/layout.h"
+#include "core/play.h"
 #include "core/sounds.h"
-#include "core/world.h"
 #include "playfield/ball.h"
 #include "playfield/bonus.h"
 #include "playfield/level_loader.h"
@@ -13,21 +13,21 @@
 
 namespace quillox {
 
-Brick::Brick(SpriteEngine& engine, World& world, char kind, double cellX, double cellY)
-    : Sprite(engine, kRole), world_(world) {
-  BindImage(world.images.Find(std::string("kostka") + kind));
+Brick::Brick(SpriteEngine& engine, Play& play, char kind, double cellX, double cellY)
+    : Sprite(engine, kRole), play_(play) {
+  BindImage(play.images.Find(std::string("kostka") + kind));
   MoveTo(cellX, cellY);
   SetZ(DrawingDepth(kRole));
 }
 
 void Brick::Advance(int32_t elapsed) {
   Sprite::Advance(elapsed);
-  if (world_.flags.clearPlayfield) Kill();
+  if (play_.flags.clearPlayfield) Kill();
   // Quirk: tested where the brick stood before this frame's slide, and against where the ball
   // stands now: a brick made before the ball moves first, so it sees the ball's previous
   // position (docs/quirks.md).
   TestCollisions();
-  if (!world_.flags.movingBricks) return;
+  if (!play_.flags.movingBricks) return;
   // The walls are tested before the move, so a brick may end a step beyond a wall and is pulled
   // back on its next one. Sliding goes on through pauses, serves and after the game.
   if (X() < kFieldLeft) {
@@ -38,7 +38,7 @@ void Brick::Advance(int32_t elapsed) {
     directionX = -directionX;
     SetX(kFieldRight - Width());
   }
-  SetX(X() + directionX * (world_.counters.ballSpeed / 1000.0) * elapsed);
+  SetX(X() + directionX * (play_.counters.ballSpeed / 1000.0) * elapsed);
 }
 
 void Brick::OnCollide(Sprite& other) {
@@ -47,16 +47,16 @@ void Brick::OnCollide(Sprite& other) {
   // Quirk: every hit turns the ball vertically, whichever face it meets, and a hit does not move
   // the ball, so two bricks hit in one frame cancel each other's turn and three turn it once
   // (docs/quirks.md). A bonus may let the ball pass through.
-  if (!EffectsOf(world_.counters.bonus).ballPassesBricks) ball->directionY = -ball->directionY;
+  if (!EffectsOf(play_.counters.bonus).ballPassesBricks) ball->directionY = -ball->directionY;
   Kill();
-  ScoreBrick(world_.counters, world_.random, world_.hidden);
-  PlaySound(world_, Sound::kBrickBroken);
-  if (--world_.counters.bricksLeft != 0) return;
+  ScoreBrick(play_.counters, play_.random, play_.settings.Hidden());
+  play_.sounds.Play(Sound::kBrickBroken);
+  if (--play_.counters.bricksLeft != 0) return;
   // Quirk: the last brick loads the next level right here, in the middle of the sprite pass; its
   // bricks first move and test in the next frame (docs/quirks.md).
-  world_.flags.servePending = true;
-  world_.flags.ballLaunched = false;
-  LoadLevel(world_, 0);
+  play_.flags.servePending = true;
+  play_.flags.ballLaunched = false;
+  LoadLevel(play_, 0);
 }
 
 }  // namespace quillox

@@ -6,21 +6,21 @@
 
 namespace quillox {
 
-struct World;
+struct Play;
 
 class Brick final : public Sprite {
  public:
   static constexpr SpriteRole kRole = SpriteRole::kBrick;
 
   // A brick showing "kostka<kind>" at a level cell.
-  Brick(SpriteEngine& engine, World& world, char kind, double x, double y);
+  Brick(SpriteEngine& engine, Play& play, char kind, double x, double y);
   void Advance(int32_t elapsed) override;
   void OnCollide(Sprite& other) override;
 
   int32_t directionX = 0;  // +1 or -1 while sliding (level 30), 0 otherwise
 
  private:
-  World& world_;
+  Play& play_;
 };
 
 }  // namespace quillox

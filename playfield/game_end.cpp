@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playfield/game_end.h"
 
-#include "core/sounds.h"
-#include "core/world.h"
+#include "core/play.h"
 
 namespace quillox {
 
-void EndGame(World& world, bool allLevelsDone) {
-  ModeFlags& f = world.flags;
+void EndGame(Play& play, bool allLevelsDone) {
+  ModeFlags& f = play.flags;
   if (f.demoMode) {
     f.clearPlayfield = true;
-    world.flow.ShowMenu();
+    play.flow.ShowMenu();
     return;
   }
   if (allLevelsDone) f.gameCompleted = true;
   f.gameOver = true;
-  StartMusicGuarded(world);
-  if (world.counters.score >= world.settings.highScorePoints[4]) f.nameEntry = true;
+  play.sounds.StartMusicGuarded();
+  if (play.counters.score >= play.settings.LowestHighScore()) f.nameEntry = true;
 }
 
 }  // namespace quillox

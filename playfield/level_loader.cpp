@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/layout.h"
-#include "core/world.h"
+#include "core/play.h"
 #include "playfield/bonus.h"
 #include "playfield/brick.h"
 #include "playfield/game_end.h"
@@ -15,14 +15,14 @@ namespace {
 constexpr uint16_t kSlidingLevel = 30;
 
 // Skips start - 1 levels from the top of the text. False when the text ends first.
-bool SkipToLevel(World& world, uint8_t start) {
-  GameCounters& c = world.counters;
+bool SkipToLevel(Play& play, uint8_t start) {
+  GameCounters& c = play.counters;
   c.levelLine = 0;
   c.levelNumber = 1;
   int skipped = 0;
   while (skipped < start - 1) {
-    if (c.levelLine >= world.levels.LineCount()) return false;
-    if (world.levels.Line(c.levelLine++) == kLevelSeparator) {
+    if (c.levelLine >= play.levels.LineCount()) return false;
+    if (play.levels.Line(c.levelLine++) == kLevelSeparator) {
       ++c.levelNumber;
       ++skipped;
     }
@@ -32,21 +32,21 @@ bool SkipToLevel(World& world, uint8_t start) {
 
 // Reads row lines up to and including the level's separator. False when the text ends before
 // the level has made a single brick: there is no level left to play.
-bool ReadRows(World& world) {
-  GameCounters& c = world.counters;
+bool ReadRows(Play& play) {
+  GameCounters& c = play.counters;
   double x = kBrickGridLeft;
   double y = kBrickGridTop;
   for (;;) {
     // A text that stops without its separator ends the level at its last line: the loader must
     // not walk on through the empty lines beyond it for ever.
-    if (c.levelLine >= world.levels.LineCount()) return c.bricksLeft > 0;
-    std::string s(world.levels.Line(c.levelLine));
+    if (c.levelLine >= play.levels.LineCount()) return c.bricksLeft > 0;
+    std::string s(play.levels.Line(c.levelLine));
     // The separator is tested on what is left of the row before every column, so a separator
     // line makes no bricks and ends the level, yet advances like any row.
     do {
       if (s == kLevelSeparator) break;
       if (!s.empty()) s.erase(0, 1);  // the first character of a row is never a column
-      AddBrick(world, std::string_view(s).substr(0, 1), x, y);
+      AddBrick(play, std::string_view(s).substr(0, 1), x, y);
       x += kBrickWidth;
     } while (x < kFieldRight);  // fourteen columns, X 20 to 280
     x = kBrickGridLeft;
@@ -58,29 +58,29 @@ bool ReadRows(World& world) {
 
 }  // namespace
 
-void LoadLevel(World& world, uint8_t start) {
-  GameCounters& c = world.counters;
-  ModeFlags& f = world.flags;
+void LoadLevel(Play& play, uint8_t start) {
+  GameCounters& c = play.counters;
+  ModeFlags& f = play.flags;
   f.ballLaunched = false;
   c.bricksLeft = 0;
   ++c.levelNumber;
   CountBonusLevel(c.bonus);
 
-  bool levelFound = start < 2 || SkipToLevel(world, start);
+  bool levelFound = start < 2 || SkipToLevel(play, start);
   f.movingBricks = c.levelNumber == kSlidingLevel;
-  if (levelFound) levelFound = world.levels.Line(c.levelLine) != kEndOfLevels;
-  if (levelFound) levelFound = ReadRows(world);
+  if (levelFound) levelFound = play.levels.Line(c.levelLine) != kEndOfLevels;
+  if (levelFound) levelFound = ReadRows(play);
   if (levelFound) return;
 
   // The end of the level text: the player has finished every level.
-  EndGame(world, /*allLevelsDone=*/true);
+  EndGame(play, /*allLevelsDone=*/true);
 }
 
-void AddBrick(World& world, std::string_view character, double x, double y) {
+void AddBrick(Play& play, std::string_view character, double x, double y) {
   if (character.size() != 1 || character[0] < '1' || character[0] > '9') return;
-  Brick& brick = world.sprites.Create<Brick>(world, character[0], x, y);
-  ++world.counters.bricksLeft;
-  if (world.flags.movingBricks) brick.directionX = 1;
+  Brick& brick = play.sprites.Create<Brick>(play, character[0], x, y);
+  ++play.counters.bricksLeft;
+  if (play.flags.movingBricks) brick.directionX = 1;
 }
 
 }  // namespace quillox

@@ -7,7 +7,7 @@
 
 namespace quillox {
 
-struct World;
+struct Play;
 
 inline constexpr std::string_view kLevelSeparator = "konec_levelu";
 inline constexpr std::string_view kEndOfLevels = "konec_hry";
@@ -15,10 +15,10 @@ inline constexpr std::string_view kEndOfLevels = "konec_hry";
 // Reads the level that starts at the level line (start 0 or 1), or level number `start` counted
 // from the top of the text (2 or more), and makes its bricks. Meeting the end of the text ends
 // the game.
-void LoadLevel(World& world, uint8_t start);
+void LoadLevel(Play& play, uint8_t start);
 
 // Makes the brick for one level cell: '1'..'9' choose the picture, anything else leaves the cell
 // empty.
-void AddBrick(World& world, std::string_view character, double x, double y);
+void AddBrick(Play& play, std::string_view character, double x, double y);
 
 }  // namespace quillox

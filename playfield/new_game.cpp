@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playfield/new_game.h"
 
-#include "core/sounds.h"
-#include "core/world.h"
+#include "core/play.h"
 #include "playfield/background.h"
 #include "playfield/bonus.h"
 #include "playfield/level_loader.h"
@@ -45,14 +44,15 @@ void RemoveOldPlayfield(SpriteEngine& engine) {
 
 }  // namespace
 
-void NewGame(World& world) {
-  ModeFlags& f = world.flags;
-  GameCounters& c = world.counters;
-  StopMusic(world);
-  RemoveOldPlayfield(world.sprites);
-  ApplyControlDevice(world.input, world.settings.controlDevice);
+void NewGame(Play& play) {
+  ModeFlags& f = play.flags;
+  GameCounters& c = play.counters;
+  const HiddenSettings& hidden = play.settings.Hidden();
+  play.sounds.StopMusic();
+  RemoveOldPlayfield(play.sprites);
+  ApplyControlDevice(play.input, play.settings.Control());
   // A speed without a name keeps the speeds of the last game (docs/quirks.md).
-  const auto speed = static_cast<std::size_t>(world.settings.gameSpeed);
+  const auto speed = static_cast<std::size_t>(play.settings.Speed());
   if (speed < kSpeedPresets.size()) {
     c.ballSpeed = kSpeedPresets[speed].ball;
     c.paddleSpeed = kSpeedPresets[speed].paddle;
@@ -62,10 +62,10 @@ void NewGame(World& world) {
   f.gameCompleted = false;
   // The bricks are made here, before clearPlayfield goes off below; nothing moves in between,
   // so they survive.
-  LoadLevel(world, static_cast<uint8_t>(world.hidden.startLevel));
-  c.lives = world.hidden.startLives;
-  c.score = world.hidden.startScore;
-  c.nextBonusScore = world.hidden.bonusCycle;
+  LoadLevel(play, static_cast<uint8_t>(hidden.startLevel));
+  c.lives = hidden.startLives;
+  c.score = hidden.startScore;
+  c.nextBonusScore = hidden.bonusCycle;
   c.nextLifeScore = kPointsPerSpareBall;
   EndBonus(c.bonus);
   f.ballLaunched = false;
@@ -76,8 +76,8 @@ void NewGame(World& world) {
   f.paused = false;
   f.clearPlayfield = false;
   f.nameEntry = false;
-  AddBackground(world);
-  AddPaddle(world);
+  AddBackground(play.sprites, play.images, f);
+  AddPaddle(play);
   f.menuActive = false;  // the menu picture removes itself on its next step
 }
 

@@ -2,10 +2,10 @@
 #pragma once
 namespace quillox {
 
-struct World;
+struct Play;
 
 // Sets up a game, or a demo when the demo flag is set: speeds, devices, the starting level, the
 // counters, the background and the paddle, which then glides to serve the first ball.
-void NewGame(World& world);
+void NewGame(Play& play);
 
 }  // namespace quillox

@@ -2,8 +2,8 @@
 #include "playfield/paddle.h"
 
 #include "core/layout.h"
+#include "core/play.h"
 #include "core/screen_conditions.h"
-#include "core/world.h"
 #include "playfield/ball.h"
 #include "playfield/bonus.h"
 
@@ -20,49 +20,49 @@ constexpr double kDemoAimRight = 6;
 
 }  // namespace
 
-Paddle::Paddle(SpriteEngine& engine, World& world) : Sprite(engine, kRole), world_(world) {
+Paddle::Paddle(SpriteEngine& engine, Play& play) : Sprite(engine, kRole), play_(play) {
   Bind(kNormalPicture);
   MoveTo(kPaddleStartCentre - HalfWidth(), kPaddleTop);
   SetZ(DrawingDepth(kRole));
 }
 
-void AddPaddle(World& world) {
-  world.flags.ballLaunched = false;
-  world.sprites.Create<Paddle>(world);
+void AddPaddle(Play& play) {
+  play.flags.ballLaunched = false;
+  play.sprites.Create<Paddle>(play);
 }
 
 void Paddle::Bind(std::string_view picture) {
-  BindImage(world_.images.Find(picture));
-  world_.counters.paddleWidth = static_cast<uint8_t>(Width());
+  BindImage(play_.images.Find(picture));
+  play_.counters.paddleWidth = static_cast<uint8_t>(Width());
 }
 
 void Paddle::Advance(int32_t elapsed) {
   Sprite::Advance(elapsed);
-  const ModeFlags& f = world_.flags;
+  const ModeFlags& f = play_.flags;
   if (f.clearPlayfield) Kill();
 
   // Quirk: the paddle grows and shrinks on its right side: x stays where it is (docs/quirks.md).
-  const BonusState& bonus = world_.counters.bonus;
+  const BonusState& bonus = play_.counters.bonus;
   if (bonus.phase == BonusPhase::kEnded) Bind(kNormalPicture);
   const std::string_view bonusPicture = EffectsOf(bonus).paddlePicture;
   if (!bonusPicture.empty() && image->name != bonusPicture) Bind(bonusPicture);
 
-  const double step = world_.counters.paddleSpeed / 1000.0 * elapsed;
+  const double step = play_.counters.paddleSpeed / 1000.0 * elapsed;
   if (PlayerSteers(f)) PlayerControl(step);
   if (f.demoMode && !f.servePending) DemoPlayer(step);
 
   if (X() < kPaddleLeftLimit) SetX(kPaddleLeftLimit);
   if (X() > kFieldRight - Width()) SetX(kFieldRight - Width());
   // Published before the glide: during a glide the ball rides one frame's step behind.
-  world_.counters.paddleX = X();
+  play_.counters.paddleX = X();
   if (f.servePending) ServeGlide(elapsed);
 }
 
 void Paddle::PlayerControl(double step) {
-  ModeFlags& f = world_.flags;
-  const InputDevices& input = world_.input;
+  ModeFlags& f = play_.flags;
+  const InputDevices& input = play_.input;
   bool left, right, launch;
-  if (world_.settings.controlDevice == ControlDevice::kKeyboard) {
+  if (play_.settings.Control() == ControlDevice::kKeyboard) {
     left = input.IsKeyDown(kKeyLeft);
     right = input.IsKeyDown(kKeyRight);
     launch = input.IsKeyDown(kKeySpace);
@@ -80,8 +80,8 @@ void Paddle::PlayerControl(double step) {
 // left of its left mark or right of its right mark. Both tests may hold at once; their steps then
 // cancel.
 void Paddle::DemoPlayer(double step) {
-  world_.flags.ballLaunched = true;
-  const double ballX = world_.counters.ballX;
+  play_.flags.ballLaunched = true;
+  const double ballX = play_.counters.ballX;
   if (X() + kDemoAimLeft - HalfWidth() > ballX) SetX(X() - step);
   if (X() - kDemoAimRight + HalfWidth() < ballX) SetX(X() + step);
 }
@@ -89,11 +89,11 @@ void Paddle::DemoPlayer(double step) {
 // Glides to the centre, landing on it exactly; the frame after landing ends the glide and serves
 // a ball if none is in play (after a cleared level the old one rides along instead).
 void Paddle::ServeGlide(int32_t elapsed) {
-  ModeFlags& f = world_.flags;
+  ModeFlags& f = play_.flags;
   const double target = kScreenCentreX - HalfWidth();
   if (X() == target) {
     f.servePending = false;
-    if (world_.counters.ballsInPlay == 0 && world_.counters.lives >= 0) AddBall(world_);
+    if (play_.counters.ballsInPlay == 0 && play_.counters.lives >= 0) AddBall(play_);
     return;
   }
   const double step = kGlidePerMs * elapsed;

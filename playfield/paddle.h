@@ -8,13 +8,13 @@
 
 namespace quillox {
 
-struct World;
+struct Play;
 
 class Paddle final : public Sprite {
  public:
   static constexpr SpriteRole kRole = SpriteRole::kPaddle;
 
-  Paddle(SpriteEngine& engine, World& world);
+  Paddle(SpriteEngine& engine, Play& play);
   void Advance(int32_t elapsed) override;
 
  private:
@@ -23,10 +23,10 @@ class Paddle final : public Sprite {
   void DemoPlayer(double step);
   void ServeGlide(int32_t elapsed);
 
-  World& world_;
+  Play& play_;
 };
 
 // Makes the paddle at X 164, right of the centre it will glide to.
-void AddPaddle(World& world);
+void AddPaddle(Play& play);
 
 }  // namespace quillox

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "core/shell.h"
 #include "core/texts.h"
-#include "core/world.h"
 #include "media/canvas.h"
 #include "media/text_styles.h"
 #include "screens/help_text.h"
@@ -22,8 +22,8 @@ constexpr int kLastPage = kHelpPageCount;
 
 }  // namespace
 
-void DrawHelpPage(const ShellState& shell, Canvas& canvas) {
-  const uint8_t page = shell.helpPage;
+void DrawHelpPage(const ShellState& state, Canvas& canvas) {
+  const uint8_t page = state.helpPage;
   if (page >= 1 && page <= kLastPage) {
     for (const HelpLine& line : HelpPageLines(canvas.Tr(kHelpPages[page - 1]))) {
       canvas.DrawText(kTextX, kFirstLineY + kLinePitch * line.slot, line.text,
@@ -36,16 +36,16 @@ void DrawHelpPage(const ShellState& shell, Canvas& canvas) {
                   kInvertedStyle);
 }
 
-void HelpKeyUp(World& world, uint16_t key) {
-  uint8_t& page = world.shell.helpPage;
+void HelpKeyUp(Shell& shell, uint16_t key) {
+  uint8_t& page = shell.state.helpPage;
   if (key == kKeyLeft && page > 1) --page;
   if (key == kKeyRight && page < kLastPage) ++page;
-  if (key == kKeyX && page == kLastPage && world.flags.secretUnlocked) OpenHiddenSettings(world);
+  if (key == kKeyX && page == kLastPage && shell.flags.secretUnlocked) OpenHiddenSettings(shell);
 }
 
-void LeaveHelp(World& world) {
-  world.flow.FadeTo(kBlack, kScreenFadeMs);
-  world.flags.helpShown = false;
+void LeaveHelp(Shell& shell) {
+  shell.flow.FadeTo(kBlack, kScreenFadeMs);
+  shell.flags.helpShown = false;
 }
 
 }  // namespace quillox

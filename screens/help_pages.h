@@ -5,15 +5,15 @@
 
 namespace quillox {
 
-struct World;
+struct Shell;
 struct ShellState;
 class Canvas;
 
-void DrawHelpPage(const ShellState& shell, Canvas& canvas);
+void DrawHelpPage(const ShellState& state, Canvas& canvas);
 // Left and Right turn the page on their release; X on the last page opens the hidden settings
 // once they are unlocked.
-void HelpKeyUp(World& world, uint16_t key);
+void HelpKeyUp(Shell& shell, uint16_t key);
 // Esc: a fade, then back to the menu with "NÁPOVĚDA" still highlighted.
-void LeaveHelp(World& world);
+void LeaveHelp(Shell& shell);
 
 }  // namespace quillox

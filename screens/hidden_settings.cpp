@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/layout.h"
+#include "core/shell.h"
 #include "core/sounds.h"
 #include "core/texts.h"
-#include "core/world.h"
 #include "media/canvas.h"
 #include "media/text_styles.h"
 #include "screens/menu_cursor.h"
@@ -65,53 +65,53 @@ std::string Line(const HiddenSettings& h, int line, const Canvas& canvas) {
 
 }  // namespace
 
-void AddSecretChar(World& world, std::string_view letter) {
-  world.hidden.secretBuffer += letter;
+void AddSecretChar(Shell& shell, std::string_view letter) {
+  shell.hidden.secretBuffer += letter;
   // Quirk: the buffer only grows: one wrong letter and the word cannot be made until the next
   // start (docs/quirks.md).
-  if (world.hidden.secretBuffer == kUnlockWord) {
-    world.flags.secretUnlocked = true;
-    PlaySound(world, Sound::kSecretUnlocked);
+  if (shell.hidden.secretBuffer == kUnlockWord) {
+    shell.flags.secretUnlocked = true;
+    shell.sounds.Play(Sound::kSecretUnlocked);
   }
 }
 
-void OpenHiddenSettings(World& world) {
-  PlaySound(world, Sound::kHiddenSettingsOpened);
-  world.flow.FadeTo(kBlack, kScreenFadeMs);
-  world.flags.helpShown = false;
-  world.flags.secretSettingsShown = true;
-  world.shell.menuCursor = 0;
+void OpenHiddenSettings(Shell& shell) {
+  shell.sounds.Play(Sound::kHiddenSettingsOpened);
+  shell.flow.FadeTo(kBlack, kScreenFadeMs);
+  shell.flags.helpShown = false;
+  shell.flags.secretSettingsShown = true;
+  shell.state.menuCursor = 0;
 }
 
-void DrawHiddenSettings(const HiddenSettings& hidden, const ShellState& shell, Canvas& canvas) {
+void DrawHiddenSettings(const HiddenSettings& hidden, const ShellState& state, Canvas& canvas) {
   for (int line = 0; line < kLines; ++line)
     canvas.DrawCentred(LineY(line), Line(hidden, line, canvas), kScreenStyle);
   canvas.DrawCentred(kPressEscY, canvas.Tr(text::kPressEsc), kScreenStyle);
-  const uint8_t cursor = shell.menuCursor;
+  const uint8_t cursor = state.menuCursor;
   if (cursor < kLines)
     canvas.DrawCentred(LineY(cursor), Line(hidden, cursor, canvas), kInvertedStyle);
 }
 
-void HiddenSettingsKeyDown(World& world, uint16_t key) {
-  uint8_t& cursor = world.shell.menuCursor;
+void HiddenSettingsKeyDown(HiddenSettings& hidden, ShellState& state, uint16_t key) {
+  uint8_t& cursor = state.menuCursor;
   if (cursor < kLines) {
     const Limits& limits = kLimits[cursor];
-    const int32_t value = Value(world.hidden, cursor);
+    const int32_t value = Value(hidden, cursor);
     // Every value starts on its step grid, so these limits keep it exactly inside its range.
     if (key == kKeyLeft && value > limits.lowest) {
-      SetValue(world.hidden, cursor, value - limits.step);
+      SetValue(hidden, cursor, value - limits.step);
     }
     if (key == kKeyRight && value < limits.highest) {
-      SetValue(world.hidden, cursor, value + limits.step);
+      SetValue(hidden, cursor, value + limits.step);
     }
   }
   MoveCursor(cursor, key, kLines);
 }
 
-void LeaveHiddenSettings(World& world) {
-  world.flow.FadeTo(kBlack, kScreenFadeMs);
-  world.flags.secretSettingsShown = false;
-  world.shell.menuCursor = 0;
+void LeaveHiddenSettings(Shell& shell) {
+  shell.flow.FadeTo(kBlack, kScreenFadeMs);
+  shell.flags.secretSettingsShown = false;
+  shell.state.menuCursor = 0;
 }
 
 }  // namespace quillox

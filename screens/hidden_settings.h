@@ -7,7 +7,7 @@
 
 namespace quillox {
 
-struct World;
+struct Shell;
 struct HiddenSettings;
 struct ShellState;
 class Canvas;
@@ -15,12 +15,13 @@ class Canvas;
 inline constexpr std::string_view kUnlockWord = "TOVRISKU";
 
 // A letter typed while the logo is up; the whole word unlocks the screen.
-void AddSecretChar(World& world, std::string_view letter);
+void AddSecretChar(Shell& shell, std::string_view letter);
 // X on the last help page, once unlocked.
-void OpenHiddenSettings(World& world);
-void DrawHiddenSettings(const HiddenSettings& hidden, const ShellState& shell, Canvas& canvas);
-void HiddenSettingsKeyDown(World& world, uint16_t key);
+void OpenHiddenSettings(Shell& shell);
+void DrawHiddenSettings(const HiddenSettings& hidden, const ShellState& state, Canvas& canvas);
+// Up and Down choose a line, Left and Right change its value within its limits.
+void HiddenSettingsKeyDown(HiddenSettings& hidden, ShellState& state, uint16_t key);
 // Esc: back to the menu on "NOVÁ HRA".
-void LeaveHiddenSettings(World& world);
+void LeaveHiddenSettings(Shell& shell);
 
 }  // namespace quillox

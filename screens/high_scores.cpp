@@ -3,8 +3,8 @@
 
 #include "core/high_score_table.h"
 #include "core/layout.h"
+#include "core/shell.h"
 #include "core/texts.h"
-#include "core/world.h"
 #include "media/canvas.h"
 #include "media/canvas_font.h"
 #include "media/text_styles.h"
@@ -53,31 +53,31 @@ void EditPlayerName(const ModeFlags& flags, Settings& settings, std::string_view
   if (LetterCount(name) < kLongestName) name += text;
 }
 
-void NameEntryKeyDown(World& world, uint16_t key) {
+void NameEntryKeyDown(Shell& shell, uint16_t key) {
   // A letter the pad had picked but not added gives way to typing.
   if (key == kKeyBackspace || key == kKeySpace || IsDigitKey(key) || IsLetterKey(key)) {
-    world.shell.nameLetter = ' ';
+    shell.state.nameLetter = ' ';
   }
-  if (key == kKeyBackspace) EditPlayerName(world.flags, world.settings, "!");
-  if (key == kKeySpace) EditPlayerName(world.flags, world.settings, " ");
+  if (key == kKeyBackspace) EditPlayerName(shell.flags, shell.settings, "!");
+  if (key == kKeySpace) EditPlayerName(shell.flags, shell.settings, " ");
   // Letters come from the key codes: always capitals, never with diacritics.
   if (IsDigitKey(key) || IsLetterKey(key))
-    EditPlayerName(world.flags, world.settings, std::string(1, char(key)));
+    EditPlayerName(shell.flags, shell.settings, std::string(1, char(key)));
 }
 
-void FinishNameEntry(World& world) {
-  Settings& s = world.settings;
+void FinishNameEntry(Shell& shell, int32_t score) {
+  Settings& s = shell.settings;
   s.playerName = WithoutOuterBlanks(s.playerName);
-  InsertHighScore(s, world.counters.score, s.playerName);
-  if (world.counters.score >= s.highScorePoints[4]) world.flow.SaveSettings();
-  world.flow.ShowMenu();
-  world.flags.highScoresShown = true;
-  world.flags.nameEntry = false;
-  world.shell.nameLetter = ' ';
+  InsertHighScore(s, score, s.playerName);
+  if (score >= s.highScorePoints[4]) shell.flow.SaveSettings();
+  shell.flow.ShowMenu();
+  shell.flags.highScoresShown = true;
+  shell.flags.nameEntry = false;
+  shell.state.nameLetter = ' ';
 }
 
-void NameEntryPadKeyDown(World& world, uint16_t key) {
-  char& letter = world.shell.nameLetter;
+void NameEntryPadKeyDown(Shell& shell, uint16_t key) {
+  char& letter = shell.state.nameLetter;
   switch (key) {
     case kKeyPadUp:
       letter = TurnedLetter(letter, 1);
@@ -87,12 +87,12 @@ void NameEntryPadKeyDown(World& world, uint16_t key) {
       break;
     case kKeyPadRight:
     case kKeyPadA:
-      EditPlayerName(world.flags, world.settings, std::string(1, letter));
+      EditPlayerName(shell.flags, shell.settings, std::string(1, letter));
       letter = ' ';
       break;
     case kKeyPadLeft:
     case kKeyPadB:
-      EditPlayerName(world.flags, world.settings, "!");
+      EditPlayerName(shell.flags, shell.settings, "!");
       letter = ' ';
       break;
     default:
@@ -100,16 +100,16 @@ void NameEntryPadKeyDown(World& world, uint16_t key) {
   }
 }
 
-void NameEntryPadKeyUp(World& world, uint16_t key) {
-  if (key == kKeyPadStart) FinishNameEntry(world);
+void NameEntryPadKeyUp(Shell& shell, int32_t score, uint16_t key) {
+  if (key == kKeyPadStart) FinishNameEntry(shell, score);
 }
 
-void DrawNamePrompt(const Settings& settings, const ShellState& shell, Canvas& canvas) {
+void DrawNamePrompt(const Settings& settings, const ShellState& state, Canvas& canvas) {
   canvas.DrawCentred(kListTop, canvas.Tr(text::kNamePrompt), kPlayStyle);
   const std::string& name = settings.playerName;
   const std::string line = name + std::string(text::kNameCursor);
   const int y = kListTop + kRowPitch;
-  const char letter = shell.nameLetter;
+  const char letter = state.nameLetter;
   if (letter == ' ') {
     canvas.DrawCentred(y, line, kPlayStyle);
     return;

@@ -9,7 +9,7 @@
 
 namespace quillox {
 
-struct World;
+struct Shell;
 class Canvas;
 
 // One key of the name entry: "!" deletes the last letter, anything else is appended while the
@@ -17,18 +17,19 @@ class Canvas;
 void EditPlayerName(const ModeFlags& flags, Settings& settings, std::string_view text);
 
 // Backspace, Space, digits and letters during a name entry.
-void NameEntryKeyDown(World& world, uint16_t key);
-// The release of Enter: the name goes into the table, the table is stored and shown.
-void FinishNameEntry(World& world);
+void NameEntryKeyDown(Shell& shell, uint16_t key);
+// The release of Enter: the name goes into the table with the game's `score`, the table is stored
+// and shown.
+void FinishNameEntry(Shell& shell, int32_t score);
 
 // A pad spells the name arcade style: up and down turn the letter under the cursor through the
 // characters the keyboard can type (A-Z, 0-9, space), right or A adds it, left or B removes the
 // last letter. Other pad keys do nothing here.
-void NameEntryPadKeyDown(World& world, uint16_t key);
+void NameEntryPadKeyDown(Shell& shell, uint16_t key);
 // The release of Start finishes the entry as Enter's does.
-void NameEntryPadKeyUp(World& world, uint16_t key);
+void NameEntryPadKeyUp(Shell& shell, int32_t score, uint16_t key);
 
-void DrawNamePrompt(const Settings& settings, const ShellState& shell, Canvas& canvas);
+void DrawNamePrompt(const Settings& settings, const ShellState& state, Canvas& canvas);
 void DrawHighScoreTable(const Settings& settings, Canvas& canvas);
 
 }  // namespace quillox

@@ -2,8 +2,8 @@
 #include "screens/main_menu.h"
 
 #include "core/layout.h"
+#include "core/shell.h"
 #include "core/texts.h"
-#include "core/world.h"
 #include "media/canvas.h"
 #include "media/text_styles.h"
 #include "screens/menu_cursor.h"
@@ -18,48 +18,48 @@ int LineY(int line) {
   return kListTop + kRowPitch * line;
 }
 
-void StartPlay(World& world, bool demo) {
-  world.flow.FadeTo(kBlack, kScreenFadeMs);
-  world.flags.demoMode = demo;
-  world.flow.NewGame();
+void StartPlay(Shell& shell, bool demo) {
+  shell.flow.FadeTo(kBlack, kScreenFadeMs);
+  shell.flags.demoMode = demo;
+  shell.flow.NewGame();
 }
 
 }  // namespace
 
-void DrawMainMenu(const ShellState& shell, Canvas& canvas) {
+void DrawMainMenu(const ShellState& state, Canvas& canvas) {
   for (int line = 0; line < kLines; ++line)
     canvas.DrawCentred(LineY(line), canvas.Tr(text::kMenuLines[line]), kScreenStyle);
-  const uint8_t cursor = shell.menuCursor;
+  const uint8_t cursor = state.menuCursor;
   if (cursor < kLines)
     canvas.DrawCentred(LineY(cursor), canvas.Tr(text::kMenuLines[cursor]), kInvertedStyle);
 }
 
-bool MainMenuKeyDown(World& world, uint16_t key) {
-  uint8_t& cursor = world.shell.menuCursor;
+bool MainMenuKeyDown(Shell& shell, uint16_t key) {
+  uint8_t& cursor = shell.state.menuCursor;
   MoveCursor(cursor, key, kLines);
   if (key != kKeyEnter) return false;
   switch (cursor) {
     case kNewGame:
-      StartPlay(world, /*demo=*/false);
+      StartPlay(shell, /*demo=*/false);
       return false;
     case kSettings:
       cursor = 0;
-      world.flags.settingsShown = true;
+      shell.flags.settingsShown = true;
       return true;
     case kHighScores:
-      world.flags.highScoresShown = true;
+      shell.flags.highScoresShown = true;
       return false;
     case kHelp:
-      world.flow.FadeTo(kBlack, kScreenFadeMs);
-      world.flow.ShowHelp();
+      shell.flow.FadeTo(kBlack, kScreenFadeMs);
+      shell.flow.ShowHelp();
       return true;
     case kDemo:
-      StartPlay(world, /*demo=*/true);
+      StartPlay(shell, /*demo=*/true);
       return false;
     case kQuit:
-      world.flow.FadeTo(kBlack, kQuitFadeMs);
-      world.clock.Sleep(kQuitRestMs);
-      world.flow.Quit();
+      shell.flow.FadeTo(kBlack, kQuitFadeMs);
+      shell.clock.Sleep(kQuitRestMs);
+      shell.flow.Quit();
       return true;
     default:
       return false;

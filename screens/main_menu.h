@@ -5,13 +5,13 @@
 
 namespace quillox {
 
-struct World;
+struct Shell;
 struct ShellState;
 class Canvas;
 
-void DrawMainMenu(const ShellState& shell, Canvas& canvas);
+void DrawMainMenu(const ShellState& state, Canvas& canvas);
 // A key-down on the menu. Returns true when the key event must go no further: the line chosen
 // opened a screen that must not act on the same Enter, or the program closed.
-bool MainMenuKeyDown(World& world, uint16_t key);
+bool MainMenuKeyDown(Shell& shell, uint16_t key);
 
 }  // namespace quillox

@@ -6,20 +6,20 @@
 
 namespace quillox {
 
-struct World;
+struct Shell;
 
 class MakerLogo final : public Sprite {
  public:
   static constexpr SpriteRole kRole = SpriteRole::kMakerLogo;
 
-  MakerLogo(SpriteEngine& engine, World& world);
+  MakerLogo(SpriteEngine& engine, const ImageCatalogue& images, Shell& shell);
   void Advance(int32_t elapsed) override;
 
  private:
-  World& world_;
+  Shell& shell_;
 };
 
-// The logo screen; nothing if it is already up.
-void ShowLogo(World& world);
+// The logo screen, made in `engine`; nothing if it is already up.
+void ShowLogo(Shell& shell, SpriteEngine& engine, const ImageCatalogue& images);
 
 }  // namespace quillox

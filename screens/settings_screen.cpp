@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/layout.h"
+#include "core/shell.h"
 #include "core/sounds.h"
 #include "core/texts.h"
-#include "core/world.h"
 #include "media/canvas.h"
 #include "media/language.h"
 #include "media/text_styles.h"
@@ -79,32 +79,32 @@ Value NextValue(Value value) {
 
 }  // namespace
 
-void DrawSettingsScreen(const Settings& settings, const ShellState& shell, Canvas& canvas) {
+void DrawSettingsScreen(const Settings& settings, const ShellState& state, Canvas& canvas) {
   for (int line = 0; line < kLineCount; ++line)
     canvas.DrawCentred(LineY(line), Line(settings, line, canvas), kScreenStyle);
   canvas.DrawCentred(kPressEscY, canvas.Tr(text::kPressEsc), kScreenStyle);
-  const uint8_t cursor = shell.menuCursor;
+  const uint8_t cursor = state.menuCursor;
   if (cursor < kLineCount) {
     canvas.DrawCentred(LineY(cursor), Line(settings, cursor, canvas), kInvertedStyle);
   }
 }
 
-void SettingsKeyDown(World& world, uint16_t key) {
-  uint8_t& cursor = world.shell.menuCursor;
+void SettingsKeyDown(Shell& shell, uint16_t key) {
+  uint8_t& cursor = shell.state.menuCursor;
   MoveCursor(cursor, key, kLineCount);
   if (key != kKeyEnter) return;
   // Device and speed take effect when the next game starts; sounds and the language at once.
-  Settings& s = world.settings;
+  Settings& s = shell.settings;
   if (cursor == kControlLine) s.controlDevice = NextValue(s.controlDevice);
   if (cursor == kSpeedLine) s.gameSpeed = NextValue(s.gameSpeed);
-  if (cursor == kSoundsLine) ToggleSounds(world);
+  if (cursor == kSoundsLine) shell.sounds.Toggle();
   if (cursor == kLanguageLine) s.language = NextLanguage(s.language);
 }
 
-void LeaveSettings(World& world) {
-  world.flags.settingsShown = false;
-  world.shell.menuCursor = 1;
-  world.flow.SaveSettings();
+void LeaveSettings(Shell& shell) {
+  shell.flags.settingsShown = false;
+  shell.state.menuCursor = 1;
+  shell.flow.SaveSettings();
 }
 
 }  // namespace quillox

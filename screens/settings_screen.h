@@ -5,14 +5,15 @@
 
 namespace quillox {
 
-struct World;
+struct Shell;
 struct Settings;
 struct ShellState;
 class Canvas;
 
-void DrawSettingsScreen(const Settings& settings, const ShellState& shell, Canvas& canvas);
-void SettingsKeyDown(World& world, uint16_t key);
+void DrawSettingsScreen(const Settings& settings, const ShellState& state, Canvas& canvas);
+// Up and Down choose a line, Enter turns its value to the next one.
+void SettingsKeyDown(Shell& shell, uint16_t key);
 // Esc: back to the menu on "NASTAVENÍ", with everything stored, changed or not.
-void LeaveSettings(World& world);
+void LeaveSettings(Shell& shell);
 
 }  // namespace quillox

@@ -13,7 +13,7 @@ namespace {
 struct FromMenu : test::GameFixture {
   FromMenu(ControlDevice device, int line) {
     SkipLogo();
-    world().settings.controlDevice = device;
+    world().shell.settings.controlDevice = device;
     for (int i = 0; i < line; ++i)
       game().OnKeyDown(kKeyDown);
     game().OnKeyDown(kKeyEnter);

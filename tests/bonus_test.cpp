@@ -54,8 +54,8 @@ TEST(Bonus, TheRunningKindIsNamedOverThePlayFieldUntilItEnds) {
     SCOPED_TRACE(c.shown);
     test::GameFixture fixture;
     fixture.SkipLogo();
-    NewGame(fixture.world());
-    BonusState& bonus = fixture.world().counters.bonus;
+    NewGame(fixture.world().play);
+    BonusState& bonus = fixture.world().play.counters.bonus;
     StartBonus(bonus, c.kind);
     fixture.Frames(16);
     const std::vector<DrawnText> shown = BonusTexts(fixture);

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/world.h"
 #include "core/high_score_table.h"
-#include "core/world.h"
 #include "media/canvas.h"
 #include "media/canvas_font.h"
 #include "media/utf8.h"
@@ -116,14 +116,14 @@ TEST(HighScoreTable, ANameStopsBeforeItsPoints) {
   // shows as much of its name as fits before the points, a blank letter apart, and the stored
   // names stay whole.
   test::GameFixture game;
-  Settings& s = game.world().settings;
+  Settings& s = game.world().shell.settings;
   const std::array<std::string, 5> names = {std::string(64, 'W'),
                                             "JIŘÍ ŽÁKOVSKÝ NOVÁK Z POLIČKY U LITOMYŠLE",
                                             std::string(64, '\x80'), "KVAK", ""};
   s.highScoreNames = names;
   s.highScorePoints = {99999, 5000, 400, 30, 2};
   Canvas canvas;
-  DrawHighScoreTable(game.world().settings, canvas);
+  DrawHighScoreTable(game.world().shell.settings, canvas);
   EXPECT_EQ(s.highScoreNames, names);
   for (int row = 0; row < 5; ++row) {
     const std::string place = std::to_string(row + 1) + ". " + names[row];
@@ -147,37 +147,37 @@ TEST(HighScoreTable, ANameStopsBeforeItsPoints) {
 TEST(NameEntry, KeysEditTheNameUpToFourteenLetters) {
   test::GameFixture game;
   World& world = game.world();
-  world.settings.playerName = "ANONYM";
-  NameEntryKeyDown(world, 'X');  // no name entry: nothing
-  EXPECT_EQ(world.settings.playerName, "ANONYM");
+  world.shell.settings.playerName = "ANONYM";
+  NameEntryKeyDown(world.shell, 'X');  // no name entry: nothing
+  EXPECT_EQ(world.shell.settings.playerName, "ANONYM");
   world.flags.nameEntry = true;
   for (int i = 0; i < 7; ++i)
-    NameEntryKeyDown(world, kKeyBackspace);
-  EXPECT_EQ(world.settings.playerName, "");
+    NameEntryKeyDown(world.shell, kKeyBackspace);
+  EXPECT_EQ(world.shell.settings.playerName, "");
   for (uint16_t key :
        {uint16_t{'P'}, uint16_t{kKeySpace}, uint16_t{'7'}, uint16_t{96}, uint16_t{186}}) {
-    NameEntryKeyDown(world, key);  // keypad 0 and punctuation type nothing
+    NameEntryKeyDown(world.shell, key);  // keypad 0 and punctuation type nothing
   }
-  EXPECT_EQ(world.settings.playerName, "P 7");
+  EXPECT_EQ(world.shell.settings.playerName, "P 7");
   for (int i = 0; i < 20; ++i)
-    NameEntryKeyDown(world, 'Z');
-  EXPECT_EQ(world.settings.playerName, "P 7ZZZZZZZZZZZ");
-  EXPECT_EQ(LetterCount(world.settings.playerName), 14u);
+    NameEntryKeyDown(world.shell, 'Z');
+  EXPECT_EQ(world.shell.settings.playerName, "P 7ZZZZZZZZZZZ");
+  EXPECT_EQ(LetterCount(world.shell.settings.playerName), 14u);
 }
 
 TEST(NameEntry, BackspaceRemovesAWholeLetterOfALongerStoredName) {
   test::GameFixture game;
   World& world = game.world();
-  world.settings.playerName = "JIŘÍ ŽÁKOVSKÝ NOVÁK";  // from the file: longer than 14 letters
+  world.shell.settings.playerName = "JIŘÍ ŽÁKOVSKÝ NOVÁK";  // from the file: longer than 14 letters
   world.flags.nameEntry = true;
-  NameEntryKeyDown(world, 'X');
-  EXPECT_EQ(world.settings.playerName, "JIŘÍ ŽÁKOVSKÝ NOVÁK");
-  NameEntryKeyDown(world, kKeyBackspace);
-  NameEntryKeyDown(world, kKeyBackspace);
-  EXPECT_EQ(world.settings.playerName, "JIŘÍ ŽÁKOVSKÝ NOV");
+  NameEntryKeyDown(world.shell, 'X');
+  EXPECT_EQ(world.shell.settings.playerName, "JIŘÍ ŽÁKOVSKÝ NOVÁK");
+  NameEntryKeyDown(world.shell, kKeyBackspace);
+  NameEntryKeyDown(world.shell, kKeyBackspace);
+  EXPECT_EQ(world.shell.settings.playerName, "JIŘÍ ŽÁKOVSKÝ NOV");
   for (int i = 0; i < 14; ++i)
-    NameEntryKeyDown(world, kKeyBackspace);
-  EXPECT_EQ(world.settings.playerName, "JIŘ");
+    NameEntryKeyDown(world.shell, kKeyBackspace);
+  EXPECT_EQ(world.shell.settings.playerName, "JIŘ");
 }
 
 }  // namespace

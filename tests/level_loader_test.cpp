@@ -16,14 +16,14 @@ struct Loaded {
   test::GameFixture game;
   explicit Loaded(const std::string& text) {
     game.SkipLogo();
-    game.world().levels = LevelText(text);
-    game.world().counters.levelLine = 0;
-    game.world().counters.levelNumber = 0;
+    game.world().play.levels = LevelText(text);
+    game.world().play.counters.levelLine = 0;
+    game.world().play.counters.levelNumber = 0;
   }
   World& world() { return game.world(); }
   std::vector<std::string> Bricks() {  // "image@x,y" in the order made
     std::vector<std::string> out;
-    for (const auto& sprite : world().sprites.Sprites()) {
+    for (const auto& sprite : world().play.sprites.Sprites()) {
       if (const auto* b = SpriteAs<Brick>(*sprite); b && !b->Killed()) {
         out.push_back(b->image->name + "@" + std::to_string(int(b->X())) + "," +
                       std::to_string(int(b->Y())));
@@ -35,7 +35,7 @@ struct Loaded {
 
 TEST(LevelLoader, ReadsColumnsAfterTheFirstCharacterOfEachRow) {
   Loaded l(" 321 7   6 789\n11111111111111\n\n 0-5\nkonec_levelu\nkonec_hry\n");
-  LoadLevel(l.world(), 1);
+  LoadLevel(l.world().play, 1);
   const std::vector<std::string> expected = {
       "kostka3@20,18", "kostka2@40,18", "kostka1@60,18", "kostka7@100,18", "kostka6@180,18",
       "kostka7@220,18", "kostka8@240,18", "kostka9@260,18",
@@ -46,37 +46,37 @@ TEST(LevelLoader, ReadsColumnsAfterTheFirstCharacterOfEachRow) {
       // the empty row leaves a gap; '0' and '-' are empty cells
       "kostka5@60,63"};
   EXPECT_EQ(l.Bricks(), expected);
-  EXPECT_EQ(l.world().counters.bricksLeft, expected.size());
-  EXPECT_EQ(l.world().counters.levelLine, 5);
+  EXPECT_EQ(l.world().play.counters.bricksLeft, expected.size());
+  EXPECT_EQ(l.world().play.counters.levelLine, 5);
   EXPECT_FALSE(l.world().flags.gameOver);
 }
 
 TEST(LevelLoader, StartingLaterSkipsWholeLevelsFromTheTop) {
   Loaded l(" 1\nkonec_levelu\n 22\nkonec_levelu\n 333\nkonec_levelu\nkonec_hry\n");
-  LoadLevel(l.world(), 3);
-  EXPECT_EQ(l.world().counters.levelNumber, 3);
+  LoadLevel(l.world().play, 3);
+  EXPECT_EQ(l.world().play.counters.levelNumber, 3);
   EXPECT_EQ(l.Bricks(),
             (std::vector<std::string>{"kostka3@20,18", "kostka3@40,18", "kostka3@60,18"}));
-  EXPECT_EQ(l.world().counters.levelLine, 6);
+  EXPECT_EQ(l.world().play.counters.levelLine, 6);
 }
 
 TEST(LevelLoader, TheEndMarkerEndsTheGameAsCompleted) {
   Loaded l(" 1\nkonec_levelu\nkonec_hry\n");
-  l.world().settings.highScorePoints[4] = 0;
-  LoadLevel(l.world(), 1);
-  LoadLevel(l.world(), 0);
-  EXPECT_EQ(l.world().counters.levelNumber, 2);
+  l.world().shell.settings.highScorePoints[4] = 0;
+  LoadLevel(l.world().play, 1);
+  LoadLevel(l.world().play, 0);
+  EXPECT_EQ(l.world().play.counters.levelNumber, 2);
   EXPECT_TRUE(l.world().flags.gameCompleted);
   EXPECT_TRUE(l.world().flags.gameOver);
   EXPECT_TRUE(l.world().flags.nameEntry) << "a score that reaches the last row asks for a name";
   EXPECT_TRUE(l.world().flags.musicPlaying);
-  EXPECT_EQ(l.world().counters.levelLine, 2) << "stays on the end marker";
+  EXPECT_EQ(l.world().play.counters.levelLine, 2) << "stays on the end marker";
 }
 
 TEST(LevelLoader, InTheDemoTheEndMarkerGoesBackToTheMenu) {
   Loaded l("konec_hry\n");
   l.world().flags.demoMode = true;
-  LoadLevel(l.world(), 1);
+  LoadLevel(l.world().play, 1);
   EXPECT_FALSE(l.world().flags.gameOver);
   EXPECT_FALSE(l.world().flags.gameCompleted);
   EXPECT_TRUE(l.world().flags.menuActive);
@@ -107,9 +107,9 @@ TEST(LevelLoader, MalformedTextsEndAtTheEndOfTheText) {
        }) {
     SCOPED_TRACE(c.what);
     Loaded l(c.text);
-    LoadLevel(l.world(), c.start);
-    EXPECT_EQ(l.world().counters.bricksLeft, c.bricksFirst);
-    if (!l.world().flags.gameOver) LoadLevel(l.world(), 0);
+    LoadLevel(l.world().play, c.start);
+    EXPECT_EQ(l.world().play.counters.bricksLeft, c.bricksFirst);
+    if (!l.world().flags.gameOver) LoadLevel(l.world().play, 0);
     EXPECT_TRUE(l.world().flags.gameOver);
     EXPECT_TRUE(l.world().flags.gameCompleted);
   }

@@ -81,15 +81,15 @@ TEST(LevelSet, EveryLevelLoadsWithItsRowsAndBricks) {
   int total = 0;
   for (const LevelFacts& facts : kLevels) {
     SCOPED_TRACE("level " + std::to_string(facts.level));
-    world.hidden.startLevel = facts.level;
-    NewGame(world);
-    EXPECT_EQ(world.counters.levelNumber, facts.level);
+    world.shell.hidden.startLevel = facts.level;
+    NewGame(world.play);
+    EXPECT_EQ(world.play.counters.levelNumber, facts.level);
     // The loader stops just past the level's separator line.
-    EXPECT_EQ(world.counters.levelLine, facts.firstLine - 1 + facts.rows + 1);
-    EXPECT_EQ(world.counters.bricksLeft, facts.bricks);
+    EXPECT_EQ(world.play.counters.levelLine, facts.firstLine - 1 + facts.rows + 1);
+    EXPECT_EQ(world.play.counters.bricksLeft, facts.bricks);
     EXPECT_EQ(world.flags.movingBricks, facts.level == 30);
     std::array<int, 9> byKind{};
-    for (const auto& sprite : world.sprites.Sprites()) {
+    for (const auto& sprite : world.play.sprites.Sprites()) {
       const auto* brick = SpriteAs<Brick>(*sprite);
       if (brick == nullptr || brick->Killed()) continue;
       ++byKind[brick->image->name.back() - '1'];
@@ -106,9 +106,9 @@ TEST(LevelSet, EveryLevelLoadsWithItsRowsAndBricks) {
 
 TEST(LevelSet, TheTextEndsWithTheEndMarkerRightAfterLevel50) {
   test::GameFixture game;
-  EXPECT_EQ(game.world().levels.LineCount(), 440u);
-  EXPECT_EQ(game.world().levels.Line(439), kEndOfLevels);
-  EXPECT_EQ(game.world().levels.Line(438), kLevelSeparator);
+  EXPECT_EQ(game.world().play.levels.LineCount(), 440u);
+  EXPECT_EQ(game.world().play.levels.Line(439), kEndOfLevels);
+  EXPECT_EQ(game.world().play.levels.Line(438), kLevelSeparator);
 }
 
 }  // namespace

@@ -19,11 +19,11 @@ TEST(NameEntry, StoresTheNameWithoutBlanksAtEitherEnd) {
     test::GameFixture game;
     World& world = game.world();
     world.flags.nameEntry = true;
-    world.counters.score = 6000;
-    world.settings.playerName = c.typed;
-    FinishNameEntry(world);
-    EXPECT_EQ(world.settings.playerName, c.stored) << '"' << c.typed << '"';
-    EXPECT_EQ(world.settings.highScoreNames[0], c.stored) << '"' << c.typed << '"';
+    world.play.counters.score = 6000;
+    world.shell.settings.playerName = c.typed;
+    FinishNameEntry(world.shell, world.play.counters.score);
+    EXPECT_EQ(world.shell.settings.playerName, c.stored) << '"' << c.typed << '"';
+    EXPECT_EQ(world.shell.settings.highScoreNames[0], c.stored) << '"' << c.typed << '"';
     const std::string& file = game.settingsFile().text.value_or("");
     EXPECT_NE(file.find("score1_name=" + std::string(c.stored) + "\n"), std::string::npos) << file;
     EXPECT_NE(file.find("jmeno=" + std::string(c.stored) + "\n"), std::string::npos) << file;

@@ -14,7 +14,7 @@ namespace {
 // The main menu's line `line` chosen (0 a new game, 4 the demo), with `device` set.
 void ChooseMenuLine(test::GameFixture& game, int line, ControlDevice device) {
   game.SkipLogo();
-  game.world().settings.controlDevice = device;
+  game.world().shell.settings.controlDevice = device;
   for (int i = 0; i < line; ++i)
     game.game().OnKeyDown(kKeyDown);
   game.game().OnKeyDown(kKeyEnter);
@@ -24,7 +24,7 @@ void ChooseMenuLine(test::GameFixture& game, int line, ControlDevice device) {
 // A game without a spare ball, played until its only ball is lost: game over.
 void LoseTheOnlyBall(test::GameFixture& game) {
   game.SkipLogo();
-  game.world().hidden.startLives = 0;
+  game.world().shell.hidden.startLives = 0;
   game.game().OnKeyDown(kKeyEnter);
   game.Frames(16, 2);
   game.machine().input.keys[kKeySpace] = true;

@@ -18,7 +18,7 @@ namespace {
 
 template <class T>
 T* First(World& world) {
-  for (const auto& sprite : world.sprites.Sprites()) {
+  for (const auto& sprite : world.play.sprites.Sprites()) {
     if (auto* found = SpriteAs<T>(*sprite); found != nullptr && !found->Killed()) {
       return found;
     }
@@ -27,7 +27,7 @@ T* First(World& world) {
 }
 
 Brick* BrickAt(World& world, double x, double y) {
-  for (const auto& sprite : world.sprites.Sprites()) {
+  for (const auto& sprite : world.play.sprites.Sprites()) {
     auto* brick = SpriteAs<Brick>(*sprite);
     if (brick != nullptr && brick->X() == x && brick->Y() == y) return brick;
   }
@@ -39,9 +39,9 @@ class ServedGame {
  public:
   explicit ServedGame(int level = 1, ControlDevice controlDevice = ControlDevice::kKeyboard) {
     fixture.SkipLogo();
-    world().settings.controlDevice = controlDevice;
-    world().hidden.startLevel = level;
-    NewGame(world());
+    world().shell.settings.controlDevice = controlDevice;
+    world().shell.hidden.startLevel = level;
+    NewGame(world().play);
     fixture.Frames(400);  // the paddle lands on the centre
     fixture.Frames(16);   // and serves
     ball = First<Ball>(world());
@@ -65,8 +65,8 @@ TEST(Play, AnUnnamedSpeedBeforeAnyGameIsTheNormalSpeed) {
   test::GameFixture fixture;
   fixture.SkipLogo();
   World& world = fixture.world();
-  world.settings.gameSpeed = GameSpeed{5};  // as a hand-edited file may say
-  NewGame(world);
+  world.shell.settings.gameSpeed = GameSpeed{5};  // as a hand-edited file may say
+  NewGame(world.play);
   fixture.Frames(400);
   fixture.Frames(16);
   Paddle* paddle = First<Paddle>(world);
@@ -100,8 +100,8 @@ TEST(Play, TwoBricksHitInOneFrameCancelTheirTurns) {
   EXPECT_EQ(BrickAt(g.world(), 20, 48), nullptr) << "broken and removed";
   EXPECT_EQ(BrickAt(g.world(), 40, 48), nullptr);
   EXPECT_EQ(g.ball->directionY, -1) << "the two turns cancel: the ball runs on upward";
-  EXPECT_EQ(g.world().counters.score, 10);
-  EXPECT_EQ(g.world().counters.bricksLeft, 40);
+  EXPECT_EQ(g.world().play.counters.score, 10);
+  EXPECT_EQ(g.world().play.counters.bricksLeft, 40);
 }
 
 TEST(Play, ThreeBricksHitInOneFrameTurnTheBallOnce) {
@@ -119,7 +119,7 @@ TEST(Play, ThreeBricksHitInOneFrameTurnTheBallOnce) {
   EXPECT_EQ(BrickAt(g.world(), 20, 48), nullptr);
   EXPECT_EQ(BrickAt(g.world(), 40, 48), nullptr);
   EXPECT_EQ(g.ball->directionY, 1) << "three turns: down";
-  EXPECT_EQ(g.world().counters.score, 15);
+  EXPECT_EQ(g.world().play.counters.score, 15);
 }
 
 TEST(Play, BricksMadeBeforeTheBallTestItsPreviousPosition) {
@@ -143,7 +143,7 @@ TEST(Play, OneBrickTurnsTheBallAndTheSuperBallPassesThrough) {
   EXPECT_EQ(g.ball->directionY, 1);
   EXPECT_EQ(g.ball->directionX, 1) << "a brick never turns the ball sideways";
 
-  StartBonus(g.world().counters.bonus, BonusKind::kSuperBall);
+  StartBonus(g.world().play.counters.bonus, BonusKind::kSuperBall);
   g.Place(102, 62, 1, -1);
   g.fixture.Frames(1);
   EXPECT_EQ(BrickAt(g.world(), 100, 48), nullptr);
@@ -158,8 +158,8 @@ TEST(Play, TheLossTestComesBeforeThePaddleTest) {
   g.Place(g.paddle->X() + 8, 150, 1, 1);
   g.fixture.Frames(200);
   EXPECT_EQ(First<Ball>(g.world()), nullptr) << "lost and removed";
-  EXPECT_EQ(g.world().counters.ballsInPlay, 0);
-  EXPECT_EQ(g.world().counters.lives, 1);
+  EXPECT_EQ(g.world().play.counters.ballsInPlay, 0);
+  EXPECT_EQ(g.world().play.counters.lives, 1);
   EXPECT_TRUE(g.world().flags.servePending);
   EXPECT_FALSE(g.world().flags.ballLaunched);
 }
@@ -200,22 +200,22 @@ TEST(Play, TheLastBrickLoadsTheNextLevelInTheMiddleOfThePass) {
   ServedGame g(29);
   Brick* last = BrickAt(g.world(), 20, 18);
   ASSERT_NE(last, nullptr);
-  for (const auto& sprite : g.world().sprites.Sprites()) {
+  for (const auto& sprite : g.world().play.sprites.Sprites()) {
     if (sprite.get() != last && sprite->Role() == SpriteRole::kBrick) sprite->Kill();
   }
   g.fixture.Frames(1);
-  g.world().counters.bricksLeft = 1;  // the others are gone as if broken
+  g.world().play.counters.bricksLeft = 1;  // the others are gone as if broken
 
   g.Place(22, 32, 1, -1);
   g.fixture.Frames(1);
   const World& f = g.world();
-  EXPECT_EQ(f.counters.levelNumber, 30);
+  EXPECT_EQ(f.play.counters.levelNumber, 30);
   EXPECT_TRUE(f.flags.movingBricks);
   EXPECT_FALSE(f.flags.ballLaunched) << "the ball rides again";
   EXPECT_FALSE(f.flags.servePending) << "set by the level clear, then over at once: the paddle "
                                         "was already centred and a ball is in play";
-  EXPECT_EQ(f.counters.ballsInPlay, 1);
-  EXPECT_EQ(f.counters.bricksLeft, 8);
+  EXPECT_EQ(f.play.counters.ballsInPlay, 1);
+  EXPECT_EQ(f.play.counters.bricksLeft, 8);
   Brick* first = BrickAt(g.world(), 20, 18);
   ASSERT_NE(first, nullptr) << "made in this frame: not moved yet";
   EXPECT_EQ(first->directionX, 1);
@@ -230,61 +230,61 @@ TEST(Play, TheLastBrickLoadsTheNextLevelInTheMiddleOfThePass) {
 
 TEST(Play, ThresholdsCountFromTheScoreThatPassedThem) {
   ServedGame g;
-  g.world().counters.score = 1000;
-  StartBonus(g.world().counters.bonus, BonusKind::kDoubleScore);
+  g.world().play.counters.score = 1000;
+  StartBonus(g.world().play.counters.bonus, BonusKind::kDoubleScore);
   g.Place(22, 62, 1, -1);
   g.fixture.Frames(1);
-  EXPECT_EQ(g.world().counters.score, 1010);
-  EXPECT_EQ(g.world().counters.nextBonusScore, 2010);
-  EXPECT_EQ(g.world().counters.nextLifeScore, 2000);
+  EXPECT_EQ(g.world().play.counters.score, 1010);
+  EXPECT_EQ(g.world().play.counters.nextBonusScore, 2010);
+  EXPECT_EQ(g.world().play.counters.nextLifeScore, 2000);
 }
 
 TEST(Play, HighScoresDoNotWrapTheThresholds) {
   ServedGame g;
-  g.world().counters.score = 60000;
-  g.world().hidden.bonusCycle = 10000;
+  g.world().play.counters.score = 60000;
+  g.world().shell.hidden.bonusCycle = 10000;
   g.Place(22, 62, 1, -1);
   g.fixture.Frames(1);
-  EXPECT_EQ(g.world().counters.lives, 3) << "one brick passes both thresholds";
-  EXPECT_EQ(g.world().counters.nextBonusScore, 70005);
-  EXPECT_EQ(g.world().counters.nextLifeScore, 62005);
+  EXPECT_EQ(g.world().play.counters.lives, 3) << "one brick passes both thresholds";
+  EXPECT_EQ(g.world().play.counters.nextBonusScore, 70005);
+  EXPECT_EQ(g.world().play.counters.nextLifeScore, 62005);
   g.Place(42, 62, 1, -1);
   g.fixture.Frames(1);
-  EXPECT_EQ(g.world().counters.lives, 3) << "no spare ball on every brick";
-  EXPECT_EQ(g.world().counters.nextBonusScore, 70005);
+  EXPECT_EQ(g.world().play.counters.lives, 3) << "no spare ball on every brick";
+  EXPECT_EQ(g.world().play.counters.nextBonusScore, 70005);
 }
 
 // Grants a bonus through the real draw, trying seeds until one grants something.
 void Grant(World& world) {
-  for (uint32_t seed = 1; !world.counters.bonus.Running(); ++seed) {
-    world.random.Seed(seed);
-    GrantBonus(world.counters.bonus, world.random);
+  for (uint32_t seed = 1; !world.play.counters.bonus.Running(); ++seed) {
+    world.play.random.Seed(seed);
+    GrantBonus(world.play.counters.bonus, world.play.random);
   }
 }
 
 TEST(Play, ABonusEndsAtTheThirdLevelLoad) {
   ServedGame g;
   Grant(g.world());
-  const BonusState& bonus = g.world().counters.bonus;
+  const BonusState& bonus = g.world().play.counters.bonus;
   EXPECT_EQ(bonus.levelCount, 0);
-  LoadLevel(g.world(), 0);
-  LoadLevel(g.world(), 0);
+  LoadLevel(g.world().play, 0);
+  LoadLevel(g.world().play, 0);
   EXPECT_EQ(bonus.phase, BonusPhase::kRunning);
-  LoadLevel(g.world(), 0);
+  LoadLevel(g.world().play, 0);
   EXPECT_EQ(bonus.phase, BonusPhase::kEnded);
   EXPECT_EQ(bonus.kind, BonusKind::kNone);
-  EXPECT_EQ(g.world().counters.levelNumber, 4);
+  EXPECT_EQ(g.world().play.counters.levelNumber, 4);
 }
 
 TEST(Play, ALostBallEndsTheBonusAndThePaddleShrinksBack) {
   ServedGame g;
-  StartBonus(g.world().counters.bonus, BonusKind::kWidePaddle);
+  StartBonus(g.world().play.counters.bonus, BonusKind::kWidePaddle);
   g.fixture.Frames(16);
   EXPECT_EQ(g.paddle->Width(), 90);
   g.Place(30, 168, 1, 1);
   g.fixture.Frames(20);
-  EXPECT_EQ(g.world().counters.bonus.phase, BonusPhase::kEnded);
-  EXPECT_EQ(g.world().counters.bonus.kind, BonusKind::kNone);
+  EXPECT_EQ(g.world().play.counters.bonus.phase, BonusPhase::kEnded);
+  EXPECT_EQ(g.world().play.counters.bonus.kind, BonusKind::kNone);
   g.fixture.Frames(16);
   EXPECT_EQ(g.paddle->Width(), 30);
   EXPECT_EQ(g.paddle->image->name, "palka");
@@ -293,12 +293,12 @@ TEST(Play, ALostBallEndsTheBonusAndThePaddleShrinksBack) {
 TEST(Play, ADrawWhileABonusRunsGrantsNothing) {
   ServedGame g;
   Grant(g.world());
-  BonusState& bonus = g.world().counters.bonus;
+  BonusState& bonus = g.world().play.counters.bonus;
   const BonusKind kind = bonus.kind;
   bonus.levelCount = 2;
   for (uint32_t seed = 1; seed < 50; ++seed) {
-    g.world().random.Seed(seed);
-    GrantBonus(bonus, g.world().random);
+    g.world().play.random.Seed(seed);
+    GrantBonus(bonus, g.world().play.random);
   }
   EXPECT_EQ(bonus.kind, kind);
   EXPECT_EQ(bonus.levelCount, 2);

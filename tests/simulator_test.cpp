@@ -5,8 +5,8 @@
 
 #include <sstream>
 
+#include "app/world.h"
 #include "core/sounds.h"
-#include "core/world.h"
 #include "frontends/headless/json_writer.h"
 #include "frontends/headless/memory_settings_storage.h"
 #include "frontends/headless/sim_script.h"
@@ -45,7 +45,7 @@ TEST(Simulator, HugeMouseMotionIsHeldAtTheEndsOfTheRange) {
 TEST(Simulator, TheSoundRecordIsBoundedWhenNothingDumps) {
   test::GameFixture fixture;
   for (std::size_t i = 0; i < HeadlessMachine::kMostRecordedSounds + 10; ++i)
-    PlaySound(fixture.world(), Sound::kWallBounce);
+    fixture.world().shell.sounds.Play(Sound::kWallBounce);
   EXPECT_LE(fixture.machine().sounds.size(), HeadlessMachine::kMostRecordedSounds);
   EXPECT_GT(fixture.machine().sounds.size(), HeadlessMachine::kMostRecordedSounds / 4);
 }

@@ -28,7 +28,7 @@ void Press(test::GameFixture& g, uint16_t key) {
 // Moves the main menu's highlight to `line` (0 a new game, 1 the settings, 2 the table, 3 help,
 // 4 the demo) and chooses it.
 void Choose(test::GameFixture& g, int line) {
-  while (g.world().shell.menuCursor != line)
+  while (g.world().shell.state.menuCursor != line)
     Press(g, kKeyDown);
   Press(g, kKeyEnter);
 }

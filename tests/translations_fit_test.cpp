@@ -161,12 +161,12 @@ TEST_P(EveryLanguage, TheCompletionLineStandsInsideThePlayField) {
   fixture.SkipLogo();
   fixture.game().OnKeyDown(kKeyEnter);
   fixture.Frames(16, 2);
-  World& world = fixture.world();
-  world.levels = LevelText(" 1\nkonec_levelu\nkonec_hry\n");
-  world.counters.levelLine = 0;
-  LoadLevel(world, 1);
-  LoadLevel(world, 0);
-  ASSERT_TRUE(world.flags.gameCompleted);
+  Play& play = fixture.world().play;
+  play.levels = LevelText(" 1\nkonec_levelu\nkonec_hry\n");
+  play.counters.levelLine = 0;
+  LoadLevel(play, 1);
+  LoadLevel(play, 0);
+  ASSERT_TRUE(fixture.world().flags.gameCompleted);
   fixture.Frames(16);
   const std::string completed(language_.Tr(text::kGameCompleted));
   const auto drawn = fixture.game().display.LastCanvas().Drawn();

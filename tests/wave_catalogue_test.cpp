@@ -58,13 +58,13 @@ TEST(WaveCatalogue, WithoutASoundDeviceNothingReachesIt) {
 TEST(PlaySound, PlaysNothingWithSoundsOff) {
   std::vector<std::string> played;  // outlives the game, which stops the music as it closes
   test::GameFixture game;
-  game.world().sounds.onAction = [&](const WaveItem& item, WaveAction) {
+  game.world().shell.sounds.Waves().onAction = [&](const WaveItem& item, WaveAction) {
     played.push_back(item.name);
   };
-  game.world().settings.soundOn = false;
-  PlaySound(game.world(), Sound::kBrickBroken);
-  game.world().settings.soundOn = true;
-  PlaySound(game.world(), Sound::kWallBounce);
+  game.world().shell.settings.soundOn = false;
+  game.world().shell.sounds.Play(Sound::kBrickBroken);
+  game.world().shell.settings.soundOn = true;
+  game.world().shell.sounds.Play(Sound::kWallBounce);
   EXPECT_EQ(played, std::vector<std::string>{"bum2"});
 }
 

@@ -15,7 +15,7 @@ HeadlessMachine::HeadlessMachine(const MachineSetup& setup, SettingsStorage& sto
 
 void HeadlessMachine::Start() {
   game_ = std::make_unique<Game>(platform_);
-  game_->world.sounds.onAction = [this](const WaveItem& item, WaveAction action) {
+  game_->world.shell.sounds.Waves().onAction = [this](const WaveItem& item, WaveAction action) {
     // A script that never dumps must not gather sounds without end: when the record is full its
     // older half goes.
     if (sounds.size() >= kMostRecordedSounds) {

@@ -195,7 +195,7 @@ class Condition {
   bool Holds(const World& world) const {
     if (isFlag_) {
       std::optional<bool> flag;
-      VisitFlags(world.flags, world.counters.bonus, [&](const char* name, bool value) {
+      VisitFlags(world.flags, world.play.counters.bonus, [&](const char* name, bool value) {
         if (name_ == name) flag = value;
       });
       if (!flag) throw BadScript{"unknown flag: " + name_};
@@ -220,10 +220,10 @@ class Condition {
         if (name_ == name) found = static_cast<double>(value);
       }
     };
-    VisitGame(world.counters, visit);
-    VisitSettings(world.settings, visit);
-    VisitHidden(world.hidden, visit);
-    VisitShell(world.shell, visit);
+    VisitGame(world.play.counters, visit);
+    VisitSettings(world.shell.settings, visit);
+    VisitHidden(world.shell.hidden, visit);
+    VisitShell(world.shell.state, visit);
     return found;
   }
 

@@ -186,14 +186,17 @@ std::string DumpState(HeadlessMachine& machine) {
   } else {
     json.Null();
   }
-  const BonusState& bonus = game.world.counters.bonus;
+  const BonusState& bonus = game.world.play.counters.bonus;
   WriteGroup(json, "flags", game.world.flags,
              [&bonus](const auto& g, auto v) { VisitFlags(g, bonus, v); });
-  WriteGroup(json, "game", game.world.counters, [](const auto& g, auto v) { VisitGame(g, v); });
-  WriteGroup(json, "settings", game.world.settings,
+  WriteGroup(json, "game", game.world.play.counters,
+             [](const auto& g, auto v) { VisitGame(g, v); });
+  WriteGroup(json, "settings", game.world.shell.settings,
              [](const auto& g, auto v) { VisitSettings(g, v); });
-  WriteGroup(json, "hidden", game.world.hidden, [](const auto& g, auto v) { VisitHidden(g, v); });
-  WriteGroup(json, "shell", game.world.shell, [](const auto& g, auto v) { VisitShell(g, v); });
+  WriteGroup(json, "hidden", game.world.shell.hidden,
+             [](const auto& g, auto v) { VisitHidden(g, v); });
+  WriteGroup(json, "shell", game.world.shell.state,
+             [](const auto& g, auto v) { VisitShell(g, v); });
 
   json.Key("display");
   json.BeginObject();
@@ -205,9 +208,9 @@ std::string DumpState(HeadlessMachine& machine) {
   json.Value(game.LastLagCount());
   json.EndObject();
 
-  WriteInput(json, game.world.input, machine.input.padPulses);
+  WriteInput(json, game.world.play.input, machine.input.padPulses);
   machine.input.padPulses = 0;
-  WriteSprites(json, game.world.sprites);
+  WriteSprites(json, game.world.play.sprites);
   WriteTexts(json, game.display.LastCanvas());
   WriteCutTexts(json, game.display.LastCanvas());
   WriteSounds(json, machine.sounds);

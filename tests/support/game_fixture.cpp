@@ -23,7 +23,7 @@ void GameFixture::Frames(uint32_t ms, int count) {
 
 int GameFixture::BricksOnField() const {
   int count = 0;
-  for (const auto& sprite : machine_->Program().world.sprites.Sprites()) {
+  for (const auto& sprite : machine_->Program().world.play.sprites.Sprites()) {
     count += sprite->Role() == SpriteRole::kBrick && !sprite->Killed();
   }
   return count;
