@@ -77,7 +77,9 @@ std::optional<MessageCatalogue> MessageCatalogue::Parse(std::span<const unsigned
     const auto translation = mo.Translation(n);
     if (!original || !translation) return std::nullopt;
     const std::string_view key = FirstForm(*original);
-    if (key.empty()) continue;  // the header
+    // The header has no text; an empty context ("\x04" first) is none of the game's texts, and
+    // a Message could not ask for it apart from the same text without one.
+    if (key.empty() || key.front() == kContextEnd) continue;
     catalogue.entries_[std::string(key)] = std::string(FirstForm(*translation));
   }
   return catalogue;

@@ -54,6 +54,7 @@ const std::vector<std::pair<std::string, std::string>> kEntries = {
     {"KONEC HRY", "GAME OVER"},
     {std::string("MÍČEK\0MÍČKY", 11), std::string("BALL\0BALLS", 10)},
     {"PAUZA", ""},
+    {"\x04KONEC HRY", "EMPTY CONTEXT"},
 };
 
 TEST(MessageCatalogue, FindsEachTextByItsContextInEitherByteOrder) {
@@ -74,7 +75,8 @@ TEST(MessageCatalogue, FindsEachTextByItsContextInEitherByteOrder) {
          }) {
       EXPECT_EQ(catalogue->Find(c.message), c.found) << c.message.czech << " " << bigEndian;
     }
-    EXPECT_EQ(catalogue->Entries().size(), kEntries.size() - 1);
+    // Neither the header nor the text of an empty context is one of the game's.
+    EXPECT_EQ(catalogue->Entries().size(), kEntries.size() - 2);
   }
 }
 
