@@ -49,6 +49,9 @@ class Display {
   // holds that very picture already, and presents it.
   std::vector<PlacedImage>& FrameImages() { return frameImages_; }
   Canvas& TextCanvas();
+  // The language the frame's texts are written in, from the next frame on.
+  void Speak(const Language& language) { canvas_.Speak(language); }
+  const Language& Speaking() const { return canvas_.Speaking(); }
   void ShowFrame();
 
   const ScreenPixels& BackSurface() const { return surface_; }

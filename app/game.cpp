@@ -4,6 +4,7 @@
 #include "app/fade.h"
 #include "app/frame_loop.h"
 #include "app/startup_checks.h"
+#include "core/language_choice.h"
 #include "core/screen_conditions.h"
 #include "core/sounds.h"
 #include "core/texts.h"
@@ -19,6 +20,7 @@ Game::Game(Platform& machine)
       frameTimer(machine.clock),
       display(machine.screen),
       world(machine, *this),
+      languageWishes_(machine.desktop.Languages()),
       caption_(text::kTitle) {
   display.onSurfacesMade = [this](const ColorTable& palette) {
     world.play.images.ConvertForDisplay(palette);
@@ -33,11 +35,14 @@ Game::~Game() {
 }
 
 void Game::Start(std::string_view firstArgument) {
+  // The refusals come before the settings are read: they speak the desktop's language.
+  FollowLanguage();
+  const Language& language = display.Speaking();
   if (!platform.fonts.HasCourier()) {
-    FailStartUp(std::string(text::kNoFont));
+    FailStartUp(std::string(language.Tr(text::kNoFont)));
     return;
   }
-  if (const auto error = ResolutionError(platform.desktop.LogicalDpi())) {
+  if (const auto error = ResolutionError(platform.desktop.LogicalDpi(), language)) {
     FailStartUp(*error);
     return;
   }
@@ -58,6 +63,7 @@ void Game::Start(std::string_view firstArgument) {
   }
 
   world.shell.settingsFile.Load(world.shell.settings);
+  FollowLanguage();
   ShowLogo(world.shell, world.play.sprites, world.play.images);
 }
 
@@ -79,7 +85,8 @@ void Game::OnActivated() {
 }
 
 void Game::OnDeactivated() {
-  SetCaption(std::string(text::kTitle) + std::string(text::kInactiveCaptionSuffix));
+  SetCaption(std::string(text::kTitle) +
+             std::string(display.Speaking().Tr(text::kInactiveCaptionSuffix)));
   platform.sound.SetMuted(true);
   platform.desktop.KeepPointer(false);
 }
@@ -92,6 +99,13 @@ void Game::OnPadRemoved() {
 
 void Game::PauseGameInPlay() {
   if (GameInPlay(world.flags)) world.flags.paused = true;
+}
+
+void Game::FollowLanguage() {
+  const std::string& setting = world.shell.settings.language;
+  if (followedSetting_ == setting) return;
+  followedSetting_ = setting;
+  display.Speak(Language::Named(ChosenLanguage(languageWishes_, setting, Language::Codes())));
 }
 
 void Game::SetCaption(std::string caption) {
@@ -110,6 +124,7 @@ void Game::OnKeyUp(uint16_t key) {
 void Game::RunFrame(int32_t lagCount) {
   lastLagCount_ = lagCount;
   ++frameCount_;
+  FollowLanguage();
   quillox::RunFrame(world.play, world.shell, display, platform.desktop, lagCount);
 }
 

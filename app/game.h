@@ -71,8 +71,13 @@ class Game final : public ScreenFlow {
   void SetCaption(std::string caption);
   // A game in play stops as after P, and P (or Start) goes on; elsewhere nothing changes.
   void PauseGameInPlay();
+  // Speaks the language the command line, the settings or the desktop ask for (in that order),
+  // whenever the settings' choice has changed since it was last followed.
+  void FollowLanguage();
 
   KeyHandlers keys_{world.shell, world.play.counters};
+  LanguageWishes languageWishes_;
+  std::optional<std::string> followedSetting_;  // the language setting last followed
   std::string caption_;
   std::optional<std::string> errorBox_;
   bool ended_ = false;

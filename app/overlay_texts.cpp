@@ -19,8 +19,8 @@
 namespace quillox {
 namespace {
 
-std::string Join(std::string_view label, const std::string& value) {
-  return std::string(label) + value;
+std::string Join(const Canvas& canvas, const Message& label, std::string_view value) {
+  return std::string(canvas.Tr(label)) + std::string(value);
 }
 
 }  // namespace
@@ -34,29 +34,32 @@ void DrawOverlayTexts(const ModeFlags& f, const GameCounters& c, const Shell& sh
 
   if (c.bonus.Running() && PlayFieldInView(f)) {
     canvas.DrawCentred(kPlayMessageY + kRowPitch,
-                       Join(text::kBonus, std::string(EffectsOf(c.bonus).name)), kPlayStyle);
+                       Join(canvas, text::kBonus, canvas.Tr(EffectsOf(c.bonus).name)), kPlayStyle);
   }
-  if (f.demoMode && PlayFieldInView(f)) canvas.DrawCentred(kPlayMessageY, text::kDemo, kPlayStyle);
+  if (f.demoMode && PlayFieldInView(f))
+    canvas.DrawCentred(kPlayMessageY, canvas.Tr(text::kDemo), kPlayStyle);
   // Drawn after "DEMO" at the same place: a paused demo shows only "PAUZA".
-  if (f.paused && PlayFieldInView(f)) canvas.DrawCentred(kPlayMessageY, text::kPaused, kPlayStyle);
+  if (f.paused && PlayFieldInView(f))
+    canvas.DrawCentred(kPlayMessageY, canvas.Tr(text::kPaused), kPlayStyle);
   if (!f.ballLaunched) {
     if (LevelTextsShown(f)) {
-      canvas.DrawCentred(kListTop, Join(text::kLevel, std::to_string(c.levelNumber)), kPlayStyle);
-      canvas.DrawCentred(kListTop + kRowPitch, Join(text::kBallsLeft, std::to_string(c.lives)),
+      canvas.DrawCentred(kListTop, Join(canvas, text::kLevel, std::to_string(c.levelNumber)),
                          kPlayStyle);
+      canvas.DrawCentred(kListTop + kRowPitch,
+                         Join(canvas, text::kBallsLeft, std::to_string(c.lives)), kPlayStyle);
     }
     if (f.gameOver && PlayFieldInView(f))
-      canvas.DrawCentred(kHeadingY, text::kGameOver, kPlayStyle);
+      canvas.DrawCentred(kHeadingY, canvas.Tr(text::kGameOver), kPlayStyle);
     if (NamePromptShown(f)) DrawNamePrompt(shell.settings, shell.state, canvas);
     // The completion message is drawn over "KONEC HRY" at the same height.
     if (f.gameCompleted && PlayFieldInView(f)) {
-      canvas.DrawCentred(kHeadingY, text::kGameCompleted, kPlayStyle);
+      canvas.DrawCentred(kHeadingY, canvas.Tr(text::kGameCompleted), kPlayStyle);
     }
     if (f.highScoresShown && !f.logoShown) DrawHighScoreTable(shell.settings, canvas);
   }
   // Drawn last, so it stays on top of every other play text.
   if (ScoreLineShown(f))
-    canvas.DrawCentred(0, Join(text::kScore, std::to_string(c.score)), kScoreStyle);
+    canvas.DrawCentred(0, Join(canvas, text::kScore, std::to_string(c.score)), kScoreStyle);
 }
 
 }  // namespace quillox

@@ -5,10 +5,12 @@
 
 namespace quillox {
 
-std::optional<std::string> ResolutionError(int dotsPerInch) {
+std::optional<std::string> ResolutionError(int dotsPerInch, const Language& language) {
   if (dotsPerInch >= 96 && dotsPerInch <= 100) return std::nullopt;
-  return std::string(text::kResolutionBefore) + std::to_string(dotsPerInch) +
-         std::string(text::kResolutionAfter);
+  std::string text(language.Tr(text::kResolution));
+  const std::size_t number = text.find("%d");
+  if (number != std::string::npos) text.replace(number, 2, std::to_string(dotsPerInch));
+  return text;
 }
 
 }  // namespace quillox

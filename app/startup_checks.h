@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "media/language.h"
+
 namespace quillox {
 
 // The error text for a desktop resolution the game's layout is not made for; none for 96..100.
-std::optional<std::string> ResolutionError(int dotsPerInch);
+std::optional<std::string> ResolutionError(int dotsPerInch, const Language& language);
 
 }  // namespace quillox

@@ -21,7 +21,27 @@ endif()
 
 set(dist ${CMAKE_BINARY_DIR}/dist)
 configure_file(${CMAKE_SOURCE_DIR}/dist/${QUILLOX_APP_ID}.metainfo.xml.in
-               ${dist}/${QUILLOX_APP_ID}.metainfo.xml @ONLY)
+               ${dist}/${QUILLOX_APP_ID}.metainfo.xml.in @ONLY)
+
+# The desktop entry and the metainfo in every language of po/LINGUAS, from the same catalogues
+# as the game's texts; their Czech is written in the templates.
+set(QUILLOX_DESKTOP_FILES ${dist}/${QUILLOX_APP_ID}.desktop ${dist}/${QUILLOX_APP_ID}.metainfo.xml)
+set(po_files ${CMAKE_SOURCE_DIR}/po/LINGUAS)
+foreach(code IN LISTS QUILLOX_LANGUAGES)
+  list(APPEND po_files ${CMAKE_SOURCE_DIR}/po/${code}.po)
+endforeach()
+add_custom_command(
+  OUTPUT ${QUILLOX_DESKTOP_FILES}
+  COMMAND ${QUILLOX_MSGFMT} --desktop -d ${CMAKE_SOURCE_DIR}/po
+          --template=${CMAKE_SOURCE_DIR}/dist/${QUILLOX_APP_ID}.desktop.in
+          -o ${dist}/${QUILLOX_APP_ID}.desktop
+  COMMAND ${QUILLOX_MSGFMT} --xml -d ${CMAKE_SOURCE_DIR}/po
+          --template=${dist}/${QUILLOX_APP_ID}.metainfo.xml.in
+          -o ${dist}/${QUILLOX_APP_ID}.metainfo.xml
+  DEPENDS ${CMAKE_SOURCE_DIR}/dist/${QUILLOX_APP_ID}.desktop.in
+          ${dist}/${QUILLOX_APP_ID}.metainfo.xml.in ${po_files}
+  COMMENT "Translating the desktop entry and the metainfo")
+add_custom_target(quillox_desktop_files ALL DEPENDS ${QUILLOX_DESKTOP_FILES})
 configure_file(${CMAKE_SOURCE_DIR}/dist/quillox.6.in ${dist}/quillox.6 @ONLY)
 file(WRITE ${dist}/changelog "${QUILLOX_DEBIAN_CHANGELOG}")
 
@@ -43,7 +63,7 @@ add_custom_target(quillox_documents ALL DEPENDS ${dist}/quillox.6.gz ${QUILLOX_D
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS quillox RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES dist/${QUILLOX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${dist}/${QUILLOX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${dist}/${QUILLOX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN ITEMS 48 128 256)
   install(FILES assets/icons/quillox-${size}.png
@@ -65,7 +85,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "levels, the thirtieth with sliding bricks. Points bring random bonuses and\n"
   "spare balls. Around the game are a self-playing demo, settings, a high-score\n"
   "table, help pages and a hidden settings screen. The picture is 320x200 in\n"
-  "256 colours, and the texts in the game are Czech.")
+  "256 colours, and the game speaks Czech, English and German.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/voxmarra/quillox)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quillox {
 
@@ -79,6 +80,9 @@ struct GameCounters {
   uint8_t paddleWidth = 0;  // low 8 bits of the paddle's width
 };
 
+// The language setting that follows the desktop's; any other value is a language's code ("cs").
+inline constexpr std::string_view kFollowTheDesktop = "auto";
+
 // Process lifetime, kept in the settings file; filled in by the settings file at start-up.
 struct Settings {
   ControlDevice controlDevice = ControlDevice::kKeyboard;
@@ -87,6 +91,7 @@ struct Settings {
   std::string playerName;
   std::array<std::string, 5> highScoreNames;  // row 1 (the best) first
   std::array<int32_t, 5> highScorePoints{};
+  std::string language{kFollowTheDesktop};  // a language's code, or kFollowTheDesktop
 };
 
 // Process lifetime, never stored. Quirk: every run starts with these, whatever an earlier run

@@ -79,6 +79,7 @@ const std::vector<OwnedValue>& OwnedValues() {
       Number("rychlost", 1, [](auto* s) { return &s->gameSpeed; }),
       Number("zvuk", 1, [](auto* s) { return &s->soundOn; }),
       Text("jmeno", "ANONYM", [](auto* s) { return &s->playerName; }),
+      Text("jazyk", "auto", [](auto* s) { return &s->language; }),
   };
   return values;
 }

@@ -1,66 +1,98 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Every text the game shows, by role, in one place, so that a translation can one day be added
-// without touching a rule. The words of the help pages are a table of their own
-// (screens/help_text.cpp).
+// Every text the game shows, by role, in one place: the game's own Czech, each marked for
+// xgettext (scripts/update-pot) so that po/quillox.pot lists them for the translators. A text is
+// drawn through the language in use (Canvas::Tr, Language::Tr), never as it stands here, except
+// in Czech. The words of the help pages are a table of their own (screens/help_text.cpp).
+//
+// The comments starting "TRANSLATORS:" go into the catalogue beside their text.
 #include <array>
 #include <string_view>
+
+#include "media/message_catalogue.h"
 
 namespace quillox::text {
 
 // The window.
 inline constexpr std::string_view kTitle = "Quillox";
-inline constexpr std::string_view kInactiveCaptionSuffix = " [Pauza]";
+// TRANSLATORS: added to the window's title while another program has the keyboard; the game
+// stands still meanwhile. Keep the blank at its start.
+inline constexpr Message kInactiveCaptionSuffix = Translatable(" [Pauza]");
 
-// Start-up refusals.
-inline constexpr std::string_view kNoFont = "Chyba: Nelze načíst fonty!";
-inline constexpr std::string_view kResolutionBefore =
+// Start-up refusals, in an error box.
+inline constexpr Message kNoFont = Translatable("Chyba: Nelze načíst fonty!");
+// TRANSLATORS: %d is the desktop's resolution in dots per inch.
+inline constexpr Message kResolution = Translatable(
     "Chyba: Program je optimalizován na 96 dpi. "
-    "Nyní máte nastaveno ";
-inline constexpr std::string_view kResolutionAfter = " dpi.";
+    "Nyní máte nastaveno %d dpi.");
 
 // The main menu, top to bottom.
-inline constexpr std::array<std::string_view, 6> kMenuLines = {
-    "NOVÁ HRA", "NASTAVENÍ", "NEJLEPŠÍ HRÁČI", "NÁPOVĚDA", "DEMO", "KONEC"};
+// TRANSLATORS: the main menu's lines, centred; at most 30 letters each.
+inline constexpr std::array<Message, 6> kMenuLines = {
+    Translatable("main menu", "NOVÁ HRA"),       Translatable("main menu", "NASTAVENÍ"),
+    Translatable("main menu", "NEJLEPŠÍ HRÁČI"), Translatable("main menu", "NÁPOVĚDA"),
+    Translatable("main menu", "DEMO"),           Translatable("main menu", "KONEC")};
 
 // The foot of the menu-like screens.
-inline constexpr std::string_view kPressEsc = "Stiskni ESC...";
+inline constexpr Message kPressEsc = Translatable("Stiskni ESC...");
 
 // The settings screen: a label, then the name of the value.
-inline constexpr std::string_view kControlLabel = "OVLÁDÁNÍ: ";
-inline constexpr std::array<std::string_view, 3> kControlDevices = {"KLÁVESNICE", "MYŠKA",
-                                                                    "JOYSTICK"};
-inline constexpr std::string_view kSpeedLabel = "RYCHLOST HRY: ";
-inline constexpr std::array<std::string_view, 3> kGameSpeeds = {"POMALÁ", "NORMÁLNÍ", "RYCHLÁ"};
-inline constexpr std::string_view kSoundsLabel = "ZVUKY: ";
-inline constexpr std::string_view kYes = "ANO";
-inline constexpr std::string_view kNo = "NE";
+// TRANSLATORS: a settings line's label, followed by its value; keep the blank at its end. A
+// label and its longest value together take at most 40 letters.
+inline constexpr Message kControlLabel = Translatable("OVLÁDÁNÍ: ");
+inline constexpr std::array<Message, 3> kControlDevices = {
+    Translatable("KLÁVESNICE"), Translatable("MYŠKA"), Translatable("JOYSTICK")};
+// TRANSLATORS: a settings line's label; keep the blank at its end.
+inline constexpr Message kSpeedLabel = Translatable("RYCHLOST HRY: ");
+inline constexpr std::array<Message, 3> kGameSpeeds = {
+    Translatable("POMALÁ"), Translatable("NORMÁLNÍ"), Translatable("RYCHLÁ")};
+// TRANSLATORS: a settings line's label; keep the blank at its end.
+inline constexpr Message kSoundsLabel = Translatable("ZVUKY: ");
+// TRANSLATORS: the sounds' two values: on ("ANO", yes) and off ("NE", no).
+inline constexpr Message kYes = Translatable("ANO");
+inline constexpr Message kNo = Translatable("NE");
+// TRANSLATORS: a settings line's label; keep the blank at its end. The languages follow it, each
+// in its own name, and "AUTOMATICKY" (follow the desktop) in yours.
+inline constexpr Message kLanguageLabel = Translatable("JAZYK: ");
+inline constexpr Message kAutomaticLanguage = Translatable("AUTOMATICKY");
+// TRANSLATORS: the name of your language in your language, in capitals ("ENGLISH", "DEUTSCH"):
+// the settings screen shows it whatever language the game speaks.
+inline constexpr Message kOwnLanguageName = Translatable("the language's own name", "ČEŠTINA");
 
 // The hidden settings screen: each label is followed directly by its number.
-inline constexpr std::array<std::string_view, 4> kHiddenSettingLabels = {
-    "MÍČKY OD ZAČÁTKU:", "SKÓRE OD ZAČÁTKU:", "ZAČÍT V LEVELU:", "CYKLUS BONUSŮ:"};
+// TRANSLATORS: each is followed directly by a number of up to six digits.
+inline constexpr std::array<Message, 4> kHiddenSettingLabels = {
+    Translatable("MÍČKY OD ZAČÁTKU:"), Translatable("SKÓRE OD ZAČÁTKU:"),
+    Translatable("ZAČÍT V LEVELU:"), Translatable("CYKLUS BONUSŮ:")};
 
 // The high-score table and the name entry.
-inline constexpr std::string_view kHighScoresTitle = "NEJLEPŠÍ HRÁČI";
-inline constexpr std::string_view kNamePrompt = "NAPIŠ SVÉ JMÉNO:";
+inline constexpr Message kHighScoresTitle = Translatable("high-score table", "NEJLEPŠÍ HRÁČI");
+// TRANSLATORS: above the name being typed; the name holds only A-Z, 0-9 and blanks.
+inline constexpr Message kNamePrompt = Translatable("NAPIŠ SVÉ JMÉNO:");
 inline constexpr std::string_view kNameCursor = "_";
 
 // The help pages' page number: "Strana 3/9", the page and the count filled in.
-inline constexpr std::string_view kHelpPage = "Strana ";
+// TRANSLATORS: before the help page's number, as in "Strana 3/9"; keep the blank at its end.
+inline constexpr Message kHelpPage = Translatable("Strana ");
 inline constexpr std::string_view kHelpPageOf = "/";
 
 // Over the play field.
-inline constexpr std::string_view kScore = "SKÓRE: ";
-inline constexpr std::string_view kLevel = "LEVEL ";
-inline constexpr std::string_view kBallsLeft = "MÍČKY ";
-inline constexpr std::string_view kDemo = "DEMO";
-inline constexpr std::string_view kPaused = "PAUZA";
-inline constexpr std::string_view kGameOver = "KONEC HRY";
-inline constexpr std::string_view kGameCompleted = "ÚSPĚŠNĚ JSI DOKONČIL HRU QUILLOX!";
-inline constexpr std::string_view kBonus = "BONUS: ";
+// TRANSLATORS: before the score, at the top of the play field; keep the blank at its end.
+inline constexpr Message kScore = Translatable("SKÓRE: ");
+// TRANSLATORS: before the level's number as a level starts; keep the blank at its end.
+inline constexpr Message kLevel = Translatable("LEVEL ");
+// TRANSLATORS: before the number of spare balls as a level starts; keep the blank at its end.
+inline constexpr Message kBallsLeft = Translatable("MÍČKY ");
+inline constexpr Message kDemo = Translatable("over play", "DEMO");
+inline constexpr Message kPaused = Translatable("PAUZA");
+inline constexpr Message kGameOver = Translatable("KONEC HRY");
+// TRANSLATORS: the last level is done; centred, at most 52 letters.
+inline constexpr Message kGameCompleted = Translatable("ÚSPĚŠNĚ JSI DOKONČIL HRU QUILLOX!");
+// TRANSLATORS: before the running bonus's name; keep the blank at its end.
+inline constexpr Message kBonus = Translatable("BONUS: ");
 // The running bonus (playfield/bonus.cpp).
-inline constexpr std::string_view kWidePaddleBonus = "ŠIROKÁ PÁLKA";
-inline constexpr std::string_view kDoubleScoreBonus = "SKÓRE X2";
-inline constexpr std::string_view kSuperBallBonus = "SUPER MÍČEK";
+inline constexpr Message kWidePaddleBonus = Translatable("ŠIROKÁ PÁLKA");
+inline constexpr Message kDoubleScoreBonus = Translatable("SKÓRE X2");
+inline constexpr Message kSuperBallBonus = Translatable("SUPER MÍČEK");
 
 }  // namespace quillox::text

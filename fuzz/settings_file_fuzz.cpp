@@ -13,7 +13,8 @@ namespace {
 bool SameValues(const quillox::Settings& a, const quillox::Settings& b) {
   return a.controlDevice == b.controlDevice && a.gameSpeed == b.gameSpeed &&
          a.soundOn == b.soundOn && a.playerName == b.playerName &&
-         a.highScoreNames == b.highScoreNames && a.highScorePoints == b.highScorePoints;
+         a.highScoreNames == b.highScoreNames && a.highScorePoints == b.highScorePoints &&
+         a.language == b.language;
 }
 
 }  // namespace
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // changes nothing.
   quillox::Settings changed = settings;
   changed.playerName = settings.playerName == "EVA" ? "PETR" : "EVA";
+  changed.language = settings.language == "de" ? "en" : "de";
   changed.highScorePoints[4] = settings.highScorePoints[4] == 7 ? 8 : 7;
   changed.soundOn = !changed.soundOn;
   const std::string saved = quillox::UpdateSettingsText(text, changed);

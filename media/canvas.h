@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "media/language.h"
 #include "platform/api/color.h"
 
 namespace quillox {
@@ -34,6 +35,11 @@ struct DrawnText {
 
 class Canvas {
  public:
+  // The language the texts are written in: the screens write each text as Tr gives it.
+  void Speak(const Language& language) { language_ = language; }
+  const Language& Speaking() const { return language_; }
+  std::string_view Tr(const Message& message) const { return language_.Tr(message); }
+
   // Notes `text` (UTF-8) to be drawn with its top-left corner at (x, y) in `style`.
   void DrawText(int x, int y, std::string_view text, const TextStyle& style);
   // Notes `text` centred on the picture's width, as CenterX places it.
@@ -54,6 +60,7 @@ class Canvas {
   // one, and writing over them keeps their strings' memory.
   std::vector<DrawnText> notes_;
   std::size_t count_ = 0;
+  Language language_;
 };
 
 }  // namespace quillox

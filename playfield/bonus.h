@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "media/message_catalogue.h"
 
 namespace quillox {
 
@@ -16,7 +17,7 @@ class Random;
 
 // What a running bonus changes while it runs. A kind without a row (kNone) changes nothing.
 struct BonusEffects {
-  std::string_view name;           // shown over the play field after "BONUS: "
+  Message name;                    // shown over the play field after "BONUS: "
   std::string_view paddlePicture;  // the paddle's picture while it runs; empty: the normal one
   std::string_view ballPicture;    // the ball's picture while it runs; empty: the normal one
   int32_t pointsFactor = 1;        // each brick's points are multiplied by it

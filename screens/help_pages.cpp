@@ -25,13 +25,13 @@ constexpr int kLastPage = kHelpPageCount;
 void DrawHelpPage(const ShellState& state, Canvas& canvas) {
   const uint8_t page = state.helpPage;
   if (page >= 1 && page <= kLastPage) {
-    for (const HelpLine& line : HelpPageLines(page)) {
+    for (const HelpLine& line : HelpPageLines(canvas.Tr(kHelpPages[page - 1]))) {
       canvas.DrawText(kTextX, kFirstLineY + kLinePitch * line.slot, line.text,
                       line.heading ? kInvertedStyle : kScreenStyle);
     }
   }
   canvas.DrawText(kPageNumberX, kPageNumberY,
-                  std::string(text::kHelpPage) + std::to_string(page) +
+                  std::string(canvas.Tr(text::kHelpPage)) + std::to_string(page) +
                       std::string(text::kHelpPageOf) + std::to_string(kHelpPageCount),
                   kInvertedStyle);
 }

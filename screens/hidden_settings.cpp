@@ -59,8 +59,8 @@ void SetValue(HiddenSettings& h, int line, int32_t value) {
   }
 }
 
-std::string Line(const HiddenSettings& h, int line) {
-  return std::string(text::kHiddenSettingLabels[line]) + std::to_string(Value(h, line));
+std::string Line(const HiddenSettings& h, int line, const Canvas& canvas) {
+  return std::string(canvas.Tr(text::kHiddenSettingLabels[line])) + std::to_string(Value(h, line));
 }
 
 }  // namespace
@@ -85,10 +85,11 @@ void OpenHiddenSettings(Shell& shell) {
 
 void DrawHiddenSettings(const HiddenSettings& hidden, const ShellState& state, Canvas& canvas) {
   for (int line = 0; line < kLines; ++line)
-    canvas.DrawCentred(LineY(line), Line(hidden, line), kScreenStyle);
-  canvas.DrawCentred(kPressEscY, text::kPressEsc, kScreenStyle);
+    canvas.DrawCentred(LineY(line), Line(hidden, line, canvas), kScreenStyle);
+  canvas.DrawCentred(kPressEscY, canvas.Tr(text::kPressEsc), kScreenStyle);
   const uint8_t cursor = state.menuCursor;
-  if (cursor < kLines) canvas.DrawCentred(LineY(cursor), Line(hidden, cursor), kInvertedStyle);
+  if (cursor < kLines)
+    canvas.DrawCentred(LineY(cursor), Line(hidden, cursor, canvas), kInvertedStyle);
 }
 
 void HiddenSettingsKeyDown(HiddenSettings& hidden, ShellState& state, uint16_t key) {

@@ -105,7 +105,7 @@ void NameEntryPadKeyUp(Shell& shell, int32_t score, uint16_t key) {
 }
 
 void DrawNamePrompt(const Settings& settings, const ShellState& state, Canvas& canvas) {
-  canvas.DrawCentred(kListTop, text::kNamePrompt, kPlayStyle);
+  canvas.DrawCentred(kListTop, canvas.Tr(text::kNamePrompt), kPlayStyle);
   const std::string& name = settings.playerName;
   const std::string line = name + std::string(text::kNameCursor);
   const int y = kListTop + kRowPitch;
@@ -126,14 +126,14 @@ void DrawNamePrompt(const Settings& settings, const ShellState& state, Canvas& c
 }
 
 void DrawHighScoreTable(const Settings& s, Canvas& canvas) {
-  canvas.DrawCentred(kHeadingY, text::kHighScoresTitle, kInvertedStyle);
+  canvas.DrawCentred(kHeadingY, canvas.Tr(text::kHighScoresTitle), kInvertedStyle);
   for (int row = 0; row < 5; ++row) {
     const int y = kListTop + kRowPitch * row;
     const std::string place = std::to_string(row + 1) + ". " + s.highScoreNames[row];
     canvas.DrawText(kNameColumnX, y, FirstLetters(place, kRowLetters), kScreenStyle);
     canvas.DrawText(kPointsColumnX, y, std::to_string(s.highScorePoints[row]), kScreenStyle);
   }
-  canvas.DrawCentred(kPressEscY, text::kPressEsc, kScreenStyle);
+  canvas.DrawCentred(kPressEscY, canvas.Tr(text::kPressEsc), kScreenStyle);
 }
 
 }  // namespace quillox

@@ -28,9 +28,10 @@ void StartPlay(Shell& shell, bool demo) {
 
 void DrawMainMenu(const ShellState& state, Canvas& canvas) {
   for (int line = 0; line < kLines; ++line)
-    canvas.DrawCentred(LineY(line), text::kMenuLines[line], kScreenStyle);
+    canvas.DrawCentred(LineY(line), canvas.Tr(text::kMenuLines[line]), kScreenStyle);
   const uint8_t cursor = state.menuCursor;
-  if (cursor < kLines) canvas.DrawCentred(LineY(cursor), text::kMenuLines[cursor], kInvertedStyle);
+  if (cursor < kLines)
+    canvas.DrawCentred(LineY(cursor), canvas.Tr(text::kMenuLines[cursor]), kInvertedStyle);
 }
 
 bool MainMenuKeyDown(Shell& shell, uint16_t key) {

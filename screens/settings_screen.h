@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The settings screen over the menu: control device, game speed and sounds.
+// The settings screen over the menu: control device, game speed, sounds and the language.
 #include <cstdint>
 
 namespace quillox {

@@ -96,7 +96,7 @@ TEST(SettingsFile, ReadsEveryValueAndFallsBackOnBadOnes) {
   EXPECT_EQ(Loaded("[Quillox]\novladani=-1\n").controlDevice, ControlDevice{255});
 }
 
-TEST(SettingsFile, SavesAllFourteenValuesInTheirOrderAndReadsThemBack) {
+TEST(SettingsFile, SavesAllFifteenValuesInTheirOrderAndReadsThemBack) {
   test::TempDir dir;
   FileSettingsStorage storage(dir.path());
   Settings s;
@@ -106,11 +106,13 @@ TEST(SettingsFile, SavesAllFourteenValuesInTheirOrderAndReadsThemBack) {
   s.gameSpeed = GameSpeed::kFast;
   s.soundOn = false;
   s.playerName = "HRÁČ";
+  s.language = "de";
   Save(storage, s);
   EXPECT_EQ(ReadFile(storage.FilePath()),
             "[Quillox]\nscore1_name=A\nscore2_name=\nscore3_name=C C\nscore4_name=D\n"
             "score5_name=E\nscore1_points=9000\nscore2_points=8000\nscore3_points=7000\n"
-            "score4_points=6000\nscore5_points=-5\novladani=7\nrychlost=2\nzvuk=0\njmeno=HRÁČ\n");
+            "score4_points=6000\nscore5_points=-5\novladani=7\nrychlost=2\nzvuk=0\njmeno=HRÁČ\n"
+            "jazyk=de\n");
   Settings back;
   SettingsFile(storage, desktop).Load(back);
   EXPECT_EQ(back.highScoreNames, s.highScoreNames);
@@ -119,6 +121,7 @@ TEST(SettingsFile, SavesAllFourteenValuesInTheirOrderAndReadsThemBack) {
   EXPECT_EQ(back.gameSpeed, GameSpeed::kFast);
   EXPECT_FALSE(back.soundOn);
   EXPECT_EQ(back.playerName, "HRÁČ");
+  EXPECT_EQ(back.language, "de");
   // Nothing is left beside the file but the lock that copies of the game share.
   std::set<std::string> entries;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -358,7 +361,7 @@ TEST(SettingsFile, ASaveChangesOnlyTheValuesTheGameOwns) {
   // game's other values, which this save leaves as they are.
   const std::vector<std::string> lines = {"; psáno rukou",
                                           "[Quillox]",
-                                          "jazyk=de",
+                                          "obtiznost=3",
                                           "JMENO=STARY",
                                           "zvuk=1",
                                           "; tabulka:",
@@ -374,6 +377,7 @@ TEST(SettingsFile, ASaveChangesOnlyTheValuesTheGameOwns) {
                                           "score5_points=1000",
                                           "ovladani=0",
                                           "rychlost=1",
+                                          "jazyk=de",
                                           "",
                                           "[Balicky]",
                                           "jmeno=cizi",
@@ -401,7 +405,7 @@ TEST(SettingsFile, ASaveChangesOnlyTheValuesTheGameOwns) {
 TEST(SettingsFile, AValueMissingFromTheFileIsAddedAfterTheSectionsLastValue) {
   test::TempDir dir;
   FileSettingsStorage storage(dir.path());
-  WriteFile(storage.FilePath(), "[Quillox]\r\njazyk=de\r\n; konec\r\n\r\n[Balicky]\r\nx=1");
+  WriteFile(storage.FilePath(), "[Quillox]\r\nobtiznost=3\r\n; konec\r\n\r\n[Balicky]\r\nx=1");
   Settings s;
   SettingsFile file(storage, desktop);
   file.Load(s);
@@ -412,7 +416,7 @@ TEST(SettingsFile, AValueMissingFromTheFileIsAddedAfterTheSectionsLastValue) {
   for (std::size_t at = 0; (at = values.find('\n', at)) != std::string::npos; at += 2)
     values.insert(at, "\r");
   EXPECT_EQ(ReadFile(storage.FilePath()),
-            "[Quillox]\r\njazyk=de\r\n" + values + "; konec\r\n\r\n[Balicky]\r\nx=1");
+            "[Quillox]\r\nobtiznost=3\r\n" + values + "; konec\r\n\r\n[Balicky]\r\nx=1");
 }
 
 TEST(FileSettingsStorage, ALockHeldElsewhereDelaysASaveOnlyBriefly) {

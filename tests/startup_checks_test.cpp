@@ -9,13 +9,14 @@ namespace quillox {
 namespace {
 
 TEST(ResolutionCheck, PassesOnly96To100) {
+  const auto czechError = [](int dpi) { return ResolutionError(dpi, Language{}); };
   for (int dpi : {96, 97, 98, 99, 100})
-    EXPECT_FALSE(ResolutionError(dpi)) << dpi;
-  EXPECT_EQ(ResolutionError(95),
+    EXPECT_FALSE(czechError(dpi)) << dpi;
+  EXPECT_EQ(czechError(95),
             "Chyba: Program je optimalizován na 96 dpi. Nyní máte nastaveno 95 dpi.");
-  EXPECT_EQ(ResolutionError(101),
+  EXPECT_EQ(czechError(101),
             "Chyba: Program je optimalizován na 96 dpi. Nyní máte nastaveno 101 dpi.");
-  EXPECT_EQ(ResolutionError(-3),
+  EXPECT_EQ(czechError(-3),
             "Chyba: Program je optimalizován na 96 dpi. Nyní máte nastaveno -3 dpi.");
 }
 

@@ -9,6 +9,7 @@ HeadlessMachine::HeadlessMachine(const MachineSetup& setup, SettingsStorage& sto
       sound_(setup.soundDevice),
       platform_{clock, screen, fonts_, sound_, input, desktop, storage} {
   desktop.dpi = setup.dpi;
+  desktop.languages = setup.languages;
   input.joystick.attached = setup.joystick;
 }
 

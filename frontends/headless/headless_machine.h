@@ -23,6 +23,7 @@ struct MachineSetup {
   bool courierInstalled = true;  // false: the start-up font check refuses
   bool soundDevice = true;
   bool joystick = true;
+  LanguageWishes languages{};  // the desktop's variables and --language; none: Czech
 };
 
 class HeadlessMachine {

@@ -44,6 +44,9 @@ constexpr CommandShape kCommands[] = {
     {"arg", 1, kAnyNumber, true, "arg TEXT...", "the program's command-line arguments"},
     {"dpi", 1, 0, true, "dpi N", "the desktop's logical resolution (default 96)"},
     {"nofont", 0, 0, true, "nofont", "no \"courier\" font installed"},
+    {"language", 1, kAnyNumber, true, "language LOCALE|NAME=VALUE...",
+     "the languages asked for: LOCALE as the desktop's LANG (de_DE.UTF-8), or any of LANGUAGE, "
+     "LC_ALL, LC_MESSAGES, LANG and RUN (quillox --language) set to VALUE (default: none, Czech)"},
     {"nosound", 0, 0, true, "nosound", "no sound device"},
     {"nojoystick", 0, 0, true, "nojoystick", "no joystick (default: one, centred)"},
     {"start", 0, 0, true, "start", "the program starts: the game's start-up and the logo"},
@@ -267,6 +270,9 @@ class Simulator {
       setup_.arguments.assign(w.begin() + 1, w.end());
     } else if (verb == "dpi") {
       setup_.dpi = ParseNumber<int>(w[1]);
+    } else if (verb == "language") {
+      for (auto word = w.begin() + 1; word != w.end(); ++word)
+        AskLanguage(*word);
     } else if (verb == "nofont") {
       setup_.courierInstalled = false;
     } else if (verb == "nosound") {
@@ -276,6 +282,30 @@ class Simulator {
     } else if (verb == "start") {
       machine_ = std::make_unique<HeadlessMachine>(setup_, storage_);
       machine_->Start();
+    }
+  }
+
+  void AskLanguage(const std::string& word) {
+    LanguageWishes& wishes = setup_.languages;
+    const std::size_t equals = word.find('=');
+    if (equals == std::string::npos) {
+      wishes.lang = word;
+      return;
+    }
+    const std::string name = word.substr(0, equals);
+    const std::string value = word.substr(equals + 1);
+    if (name == "LANGUAGE") {
+      wishes.language = value;
+    } else if (name == "LC_ALL") {
+      wishes.lcAll = value;
+    } else if (name == "LC_MESSAGES") {
+      wishes.lcMessages = value;
+    } else if (name == "LANG") {
+      wishes.lang = value;
+    } else if (name == "RUN") {
+      wishes.thisRun = value;
+    } else {
+      throw BadScript{"unknown language variable: " + name};
     }
   }
 

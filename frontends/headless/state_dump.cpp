@@ -3,6 +3,8 @@
 
 #include "frontends/headless/json_writer.h"
 #include "frontends/headless/state_fields.h"
+#include "media/canvas_font.h"
+#include "media/utf8.h"
 #include "playfield/ball.h"
 #include "playfield/brick.h"
 
@@ -131,6 +133,21 @@ void WriteTexts(JsonWriter& json, const Canvas& canvas) {
   json.EndArray();
 }
 
+// The texts of the frame that do not lie whole inside the picture: a translation too long for its
+// place shows here.
+void WriteCutTexts(JsonWriter& json, const Canvas& canvas) {
+  json.Key("textsCut");
+  json.BeginArray();
+  for (const DrawnText& text : canvas.Drawn()) {
+    const int width = kGlyphWidth * static_cast<int>(LetterCount(text.text));
+    if (text.x < 0 || text.y < 0 || text.x + width > kScreenWidth ||
+        text.y + kGlyphHeight > kScreenHeight) {
+      json.Value(text.text);
+    }
+  }
+  json.EndArray();
+}
+
 void WriteSounds(JsonWriter& json, std::vector<HeadlessMachine::SoundEvent>& sounds) {
   json.Key("sounds");
   json.BeginArray();
@@ -158,6 +175,9 @@ std::string DumpState(HeadlessMachine& machine) {
   json.Value(game.FrameCount());
   json.Key("caption");
   json.Value(game.Caption());
+  // The language the texts are written in, whatever chose it.
+  json.Key("language");
+  json.Value(std::string(game.display.Speaking().Code()));
   json.Key("ended");
   json.Value(game.Ended());
   json.Key("errorBox");
@@ -192,6 +212,7 @@ std::string DumpState(HeadlessMachine& machine) {
   machine.input.padPulses = 0;
   WriteSprites(json, game.world.play.sprites);
   WriteTexts(json, game.display.LastCanvas());
+  WriteCutTexts(json, game.display.LastCanvas());
   WriteSounds(json, machine.sounds);
   json.EndObject();
   return json.Text();

@@ -58,6 +58,7 @@ void VisitSettings(const Settings& s, Visit&& visit) {
   visit("PlayerName", s.playerName);
   visit("HighScoreNames", s.highScoreNames);
   visit("HighScorePoints", s.highScorePoints);
+  visit("Language", s.language);
 }
 
 template <class Visit>

@@ -78,6 +78,16 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       }
       continue;
     }
+    if (word == "--language" || word.starts_with("--language=")) {
+      if (word == "--language") {
+        if (i + 1 == arguments.size()) return Refuse(line, "--language needs a language's code");
+        line.language = arguments[++i];
+      } else {
+        line.language = word.substr(word.find('=') + 1);
+      }
+      if (line.language.empty()) return Refuse(line, "--language needs a language's code");
+      continue;
+    }
     if (word.starts_with("--")) return Refuse(line, "unknown option '" + std::string(word) + "'");
     // Not ours: the game reads its first argument as it always has, and ignores the rest.
     if (!firstWordSeen) {
@@ -108,11 +118,17 @@ std::string UsageText() {
          "      --fullscreen play on the whole screen (the default)\n"
          "      --scale N    enlarge the window's picture N times (1 to 16), as far as\n"
          "                   the desktop has room\n"
+         "      --language CODE\n"
+         "                   speak this language for this run: cs, en, de, or a\n"
+         "                   locale such as de_AT.UTF-8, whatever the settings say\n"
          "  --               end the options: no word after it is one\n"
          "\n"
          "The first word that is not an option decides as it always has: exactly\n"
          "-nofullscreen plays in a window, anything else on the whole screen.\n"
          "--window and --fullscreen win over it.\n"
+         "\n"
+         "The language: --language, else the one chosen in the settings, else the\n"
+         "desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); none (C, POSIX) is Czech.\n"
          "\n"
          "Settings and high scores: $XDG_CONFIG_HOME/Voxmarra/Quillox.ini\n"
          "(~/.config/Voxmarra/Quillox.ini). See quillox(6) for the keys.\n";

@@ -23,6 +23,9 @@ struct CommandLine {
   // --scale N: how many times the window enlarges the picture, 1..16, as far as the desktop
   // has room (ChooseWindowScale).
   std::optional<int> scale;
+  // --language CODE: the language of this run ("de", "en_GB", "cs"), over the settings' choice
+  // and the desktop's; empty when not given.
+  std::string language;
 
   // What the game's start-up is handed as its first argument.
   std::string GameArgument() const;

@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "frontends/common/built_in_font_list.h"
 #include "frontends/common/file_settings_storage.h"
+#include "frontends/common/language_wishes.h"
 #include "frontends/sdl/command_line.h"
 #include "frontends/sdl/error_box.h"
 #include "frontends/sdl/gl_driver_probe.h"
@@ -26,7 +27,8 @@ namespace {
 // ends within this time.
 constexpr std::chrono::seconds kLongestTeardown{1};
 
-int RunGame(const std::string& firstArgument, std::optional<int> scale) {
+int RunGame(const std::string& firstArgument, std::optional<int> scale,
+            const std::string& language) {
   quillox::ShutdownDeadline deadline(kLongestTeardown);  // the last to go
   quillox::SdlSession session;
   quillox::SdlWindowSlot window;
@@ -35,7 +37,7 @@ int RunGame(const std::string& firstArgument, std::optional<int> scale) {
   quillox::BuiltInFonts fonts;
   quillox::SdlSound sound(clock, quillox::SdlSound::Opening::kWhenAsked);
   quillox::SdlInput input(window);
-  quillox::SdlDesktop desktop(window);
+  quillox::SdlDesktop desktop(window, quillox::ReadLanguageWishes(language));
   const auto storage = quillox::OpenPlayerSettings();
   quillox::Platform platform{clock, screen, fonts, sound, input, desktop, *storage};
 
@@ -72,7 +74,7 @@ int main(int argc, char** argv) {
       break;
   }
   try {
-    return RunGame(line.GameArgument(), line.scale);
+    return RunGame(line.GameArgument(), line.scale, line.language);
   } catch (const std::exception& error) {
     quillox::ShowErrorBox(error.what(), nullptr);
     return 1;

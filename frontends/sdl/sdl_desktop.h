@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop around the game's window: the resolution of the game's text, the caption, error
-// boxes and the mouse pointer.
+// boxes, the mouse pointer and the languages asked for.
+#include <utility>
+
 #include "frontends/sdl/sdl_window_slot.h"
 #include "platform/api/desktop.h"
 
@@ -9,7 +11,8 @@ namespace quillox {
 
 class SdlDesktop : public Desktop {
  public:
-  explicit SdlDesktop(SdlWindowSlot& slot) : slot_(slot) {}
+  SdlDesktop(SdlWindowSlot& slot, LanguageWishes languages)
+      : slot_(slot), languages_(std::move(languages)) {}
 
   int LogicalDpi() override;
   // Before the window exists the caption is kept for it.
@@ -18,10 +21,12 @@ class SdlDesktop : public Desktop {
   void Warn(const std::string& text) override;
   void HidePointer() override;
   void KeepPointer(bool keep) override;
+  LanguageWishes Languages() override { return languages_; }
 
  private:
   SdlWindowSlot& slot_;
   bool pointerKept_ = false;
+  LanguageWishes languages_;
 };
 
 }  // namespace quillox

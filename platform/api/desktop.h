@@ -5,6 +5,14 @@
 
 namespace quillox {
 
+// The languages asked for outside the game: a command-line choice for this run, and the
+// desktop's variables as gettext reads them. Empty where nothing was given.
+struct LanguageWishes {
+  std::string thisRun{};  // quillox --language CODE
+  // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+  std::string language{}, lcAll{}, lcMessages{}, lang{};
+};
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -21,6 +29,9 @@ class Desktop {
   // While kept, the pointer cannot leave the game's window and the mouse reports motion alone, so
   // steering never stops at the window's edge; released, it comes and goes freely.
   virtual void KeepPointer(bool keep) = 0;
+  // What the player asked for outside the game; the game chooses among them
+  // (core/language_choice.h).
+  virtual LanguageWishes Languages() = 0;
 };
 
 }  // namespace quillox

@@ -98,6 +98,30 @@ TEST(CommandLine, AnyOtherDoubleDashWordIsAnUnknownOption) {
   }
 }
 
+// --language CODE chooses this run's language; the game reads the code as a desktop's locale.
+TEST(CommandLine, LanguageTakesACode) {
+  struct Case {
+    std::vector<const char*> words;
+    const char* language;  // nullptr: refused
+  };
+  for (const Case& c : {Case{{}, ""}, Case{{"--language", "de"}, "de"},
+                        Case{{"--language=en_GB.UTF-8", "-nofullscreen"}, "en_GB.UTF-8"},
+                        Case{{"--language", "de", "--language", "cs"}, "cs"},
+                        Case{{"--", "--language", "de"}, ""}, Case{{"--language"}, nullptr},
+                        Case{{"--language="}, nullptr}, Case{{"--language", ""}, nullptr}}) {
+    const CommandLine line = Parse(c.words);
+    const std::string words = testing::PrintToString(c.words);
+    if (c.language == nullptr) {
+      EXPECT_EQ(line.action, Action::kUsageError) << words;
+      EXPECT_NE(line.error.find("--language"), std::string::npos) << line.error;
+    } else {
+      EXPECT_EQ(line.action, Action::kPlay) << words;
+      EXPECT_EQ(line.language, c.language) << words;
+    }
+  }
+  EXPECT_EQ(Parse({"--language", "de", "-nofullscreen"}).GameArgument(), "-nofullscreen");
+}
+
 TEST(CommandLine, OptionsAfterTheEndOfOptionsAreNotOurs) {
   EXPECT_FALSE(Parse({"--", "--scale", "3"}).scale.has_value());
   EXPECT_EQ(Parse({"--", "--bogus"}).action, Action::kPlay);
@@ -144,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLine, TheTextsNameEveryOptionAndTheVersion) {
   const std::string usage = UsageText();
   for (const char* option : {"--help", "--version", "--window", "--fullscreen", "--scale N",
-                             "-nofullscreen", "  --  "}) {
+                             "--language CODE", "-nofullscreen", "  --  "}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(VersionText().find("quillox " + std::string(kVersion) + "\n"), 0u);

@@ -153,6 +153,35 @@ pointer_free || fail "back on the menu the window keeps the pointer"
 close_window
 wait_for_end 5
 
+# --- The desktop's language, and --language over it -----------------------------------------------
+# The caption in the background says the game stands still in the player's language.
+background_caption() {
+  xmessage -geometry +0+0 -title another-program "another program" &
+  other_pid=$!
+  other=$(timeout 10 xdotool search --sync --name another-program | head -n 1) ||
+    fail "no other window"
+  xdotool windowfocus --sync "$other"
+  sleep 0.5
+  caption=$(xdotool getwindowname "$window")
+  kill "$other_pid"
+  wait "$other_pid" 2>/dev/null || true
+}
+for case in "de_DE.UTF-8||Quillox [Pause]" "de_DE.UTF-8|en|Quillox [Paused]"; do
+  IFS='|' read -r lang option expected <<<"$case"
+  game_options=()
+  [[ -n "$option" ]] && game_options=(--language "$option")
+  start_game "language-$option" "$work/language-config" LANG="$lang"
+  sleep 1
+  background_caption
+  [[ "$caption" == "$expected" ]] ||
+    fail "LANG=$lang ${game_options[*]}: the caption in the background is \"$caption\""
+  echo "LANG=$lang ${game_options[*]}: $caption"
+  xdotool windowfocus --sync "$window"
+  close_window
+  wait_for_end 5
+done
+game_options=()
+
 # --- The whole screen without a window manager, on a desktop scaled to 192 dpi -----------------
 echo 'Xft.dpi: 192' | xrdb -merge
 game_mode=full start_game dpi192 "$work/dpi-config"

@@ -61,15 +61,16 @@ start_window_manager() {
   fail "openbox did not start ($(cat "$work/openbox.log"))"
 }
 
-# Starts the game in a window (on the whole screen when `game_mode` is "full"):
-# start_game NAME CONFIG_DIR [VAR=VALUE...]. Sets `window`.
+# Starts the game in a window (on the whole screen when `game_mode` is "full"), with the options
+# of the array `game_options` if set: start_game NAME CONFIG_DIR [VAR=VALUE...]. Sets `window`.
+# The game speaks Czech, whatever the machine's language, unless VAR=VALUE sets one.
 start_game() {
   local name=$1 config=$2 arguments=(-nofullscreen)
   shift 2
   [[ "${game_mode:-window}" == full ]] && arguments=()
   env XDG_CONFIG_HOME="$config" XDG_CACHE_HOME="$work/cache" SDL_AUDIODRIVER=dummy \
-    QUILLOX_NO_MESSAGE_BOX=1 "$@" \
-    "$game" "${arguments[@]}" >"$work/$name.out" 2>"$work/$name.err" &
+    QUILLOX_NO_MESSAGE_BOX=1 LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 "$@" \
+    "$game" ${game_options[@]+"${game_options[@]}"} "${arguments[@]}" >"$work/$name.out" 2>"$work/$name.err" &
   game_pid=$!
   # Visible: the game maps its window with the first picture.
   window=$(timeout 10 xdotool search --sync --onlyvisible --name Quillox | head -n 1) ||

@@ -24,6 +24,7 @@
 
 #include "core/texts.h"
 #include "media/label_font.h"
+#include "media/language.h"
 #include "media/utf8.h"
 #include "playfield/bonus.h"
 #include "screens/help_text.h"
@@ -103,40 +104,49 @@ std::vector<std::string> MadeUpTexts(const std::vector<char32_t>& letters, int c
   return texts;
 }
 
-// Every text the game centres, with the numbers and names it fills in.
+// Every text the game centres, in every language it speaks, with the numbers and names it fills
+// in.
 std::vector<std::string> CentredTexts() {
   namespace text = quillox::text;
-  auto s = [](std::string_view v) { return std::string(v); };
   std::vector<std::string> texts;
-  for (auto line : text::kMenuLines)
-    texts.push_back(s(line));
-  for (auto device : text::kControlDevices)
-    texts.push_back(s(text::kControlLabel) + s(device));
-  texts.push_back(s(text::kControlLabel));
-  for (auto speed : text::kGameSpeeds)
-    texts.push_back(s(text::kSpeedLabel) + s(speed));
-  texts.push_back(s(text::kSpeedLabel));
-  texts.push_back(s(text::kSoundsLabel) + s(text::kYes));
-  texts.push_back(s(text::kSoundsLabel) + s(text::kNo));
-  for (const char* number : {"0", "1", "2", "9", "10", "50", "255", "1000", "99999", "-1"}) {
-    for (auto label : text::kHiddenSettingLabels)
-      texts.push_back(s(label) + number);
-    texts.push_back(s(text::kScore) + number);
-    texts.push_back(s(text::kLevel) + number);
-    texts.push_back(s(text::kBallsLeft) + number);
+  for (const std::string& code : quillox::Language::Codes()) {
+    const quillox::Language language = quillox::Language::Named(code);
+    auto s = [&](const quillox::Message& m) { return std::string(language.Tr(m)); };
+    for (const auto& line : text::kMenuLines)
+      texts.push_back(s(line));
+    for (const auto& device : text::kControlDevices)
+      texts.push_back(s(text::kControlLabel) + s(device));
+    texts.push_back(s(text::kControlLabel));
+    for (const auto& speed : text::kGameSpeeds)
+      texts.push_back(s(text::kSpeedLabel) + s(speed));
+    texts.push_back(s(text::kSpeedLabel));
+    texts.push_back(s(text::kSoundsLabel) + s(text::kYes));
+    texts.push_back(s(text::kSoundsLabel) + s(text::kNo));
+    texts.push_back(s(text::kLanguageLabel) + s(text::kAutomaticLanguage));
+    for (const std::string& other : quillox::Language::Codes()) {
+      texts.push_back(s(text::kLanguageLabel) +
+                      std::string(quillox::Language::Named(other).Tr(text::kOwnLanguageName)));
+    }
+    for (const char* number : {"0", "1", "2", "9", "10", "50", "255", "1000", "99999", "-1"}) {
+      for (const auto& label : text::kHiddenSettingLabels)
+        texts.push_back(s(label) + number);
+      texts.push_back(s(text::kScore) + number);
+      texts.push_back(s(text::kLevel) + number);
+      texts.push_back(s(text::kBallsLeft) + number);
+    }
+    for (const quillox::BonusEffects& bonus : quillox::BonusTable())
+      texts.push_back(s(text::kBonus) + s(bonus.name));
+    for (const auto& plain : {text::kPressEsc, text::kHighScoresTitle, text::kNamePrompt,
+                              text::kDemo, text::kPaused, text::kGameOver, text::kGameCompleted})
+      texts.push_back(s(plain));
+    // The help pages are drawn at a fixed X, but their words are the game's too.
+    for (const quillox::Message& page : quillox::kHelpPages) {
+      for (const quillox::HelpLine& line : quillox::HelpPageLines(language.Tr(page)))
+        texts.push_back(std::string(line.text));
+    }
   }
-  for (const quillox::BonusEffects& bonus : quillox::BonusTable())
-    texts.push_back(s(text::kBonus) + s(bonus.name));
-  for (auto plain : {text::kPressEsc, text::kHighScoresTitle, text::kNamePrompt, text::kDemo,
-                     text::kPaused, text::kGameOver, text::kGameCompleted})
-    texts.push_back(s(plain));
   for (const char* name : {"", "ANONYM", "E2E", "JAN 7", "WWWWWWWWWWWWWW", "ŽLUŤOUČKÝ KŮŇ"})
-    texts.push_back(s(name) + s(text::kNameCursor));
-  // The help pages are drawn at a fixed X, but their words are the game's too.
-  for (int page = 1; page <= quillox::kHelpPageCount; ++page) {
-    for (const quillox::HelpLine& line : quillox::HelpPageLines(page))
-      texts.push_back(line.text);
-  }
+    texts.push_back(std::string(name) + std::string(text::kNameCursor));
   return texts;
 }
 
