@@ -11,6 +11,7 @@
 #include "app/game.h"
 #include "frontends/common/built_in_font_list.h"
 #include "frontends/common/file_settings_storage.h"
+#include "frontends/common/language_wishes.h"
 #include "frontends/sdl/event_dispatcher.h"
 #include "frontends/sdl/sdl_clock.h"
 #include "frontends/sdl/sdl_desktop.h"
@@ -69,7 +70,8 @@ int main() {
     quillox::BuiltInFonts fonts;
     quillox::SdlSound sound(clock);
     quillox::SdlInput input(window);
-    quillox::SdlDesktop desktop(window);
+    // The browser's own language comes as LANG (emscripten sets it from navigator.languages).
+    quillox::SdlDesktop desktop(window, quillox::ReadLanguageWishes(""));
     quillox::Platform platform{clock, screen, fonts, sound, input, desktop, *storage};
 
     quillox::Game game(platform);

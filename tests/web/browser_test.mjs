@@ -37,7 +37,8 @@ function bmpPixels(path) {
 const browser = await puppeteer.launch({
   executablePath: "/usr/bin/chromium",
   headless: true,
-  args: ["--no-sandbox"],
+  // A Czech browser: the game speaks the browser's language, and the simulator's shot is Czech.
+  args: ["--no-sandbox", "--lang=cs-CZ"],
 });
 const origin = new URL(url).origin;
 const outside = [];
