@@ -37,8 +37,7 @@ function bmpPixels(path) {
 const browser = await puppeteer.launch({
   executablePath: "/usr/bin/chromium",
   headless: true,
-  // A Czech browser: the game speaks the browser's language, and the simulator's shot is Czech.
-  args: ["--no-sandbox", "--lang=cs-CZ"],
+  args: ["--no-sandbox"],
 });
 const origin = new URL(url).origin;
 const outside = [];
@@ -54,6 +53,8 @@ async function openPage(width, height) {
   page.on("pageerror", error => errors.push(error.message));
   // Counts the page's animation frames: the game's loop asks for one before each frame.
   await page.evaluateOnNewDocument(() => {
+    // A Czech browser: the game speaks the browser's language, and the simulator's shot is Czech.
+    Object.defineProperty(navigator, "languages", { get: () => ["cs-CZ"] });
     window.framesAsked = 0;
     const request = window.requestAnimationFrame.bind(window);
     window.requestAnimationFrame = callback => { window.framesAsked++; return request(callback); };
