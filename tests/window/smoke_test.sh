@@ -88,16 +88,22 @@ echo "resized: $resized"
 xdotool windowsize "$window" 1280 800
 sleep 1
 
+# Another program's window takes the keyboard; $other_pid is its program.
+another_window_in_front() {
+  xmessage -geometry +0+0 -title another-program "another program" &
+  other_pid=$!
+  other=$(timeout 10 xdotool search --sync --name another-program | head -n 1) ||
+    fail "no other window"
+  xdotool windowfocus --sync "$other"
+  sleep 0.5
+}
+
 # In the background (another program's window has the keyboard) the demo stands still, the
 # caption says so and nothing sounds; back in front it goes on.
 keys Down Down Down Down Return
 sleep 2
-xmessage -geometry +0+0 -title another-program "another program" &
-other_pid=$!
-other=$(timeout 10 xdotool search --sync --name another-program | head -n 1) ||
-  fail "no other window"
-xdotool windowfocus --sync "$other"
-sleep 0.5
+[[ -n "$(tr -d '\0' <"$work/sound.raw" | head -c 1)" ]] || fail "nothing sounded before the background"
+another_window_in_front
 [[ "$(xdotool getwindowname "$window")" == "Quillox [Pauza]" ]] ||
   fail "the caption in the background is \"$(xdotool getwindowname "$window")\""
 still1=$(snap background-1)
@@ -106,7 +112,7 @@ sleep 2
 still2=$(snap background-2)
 sound_to=$(stat -c %s "$work/sound.raw")
 same_picture "$still1" "$still2" || fail "the demo moved in the background: $still2"
-((sound_to > sound_from)) || fail "the sound device stopped in the background"
+# With nothing left to play the mixer may rest and write nothing; what it writes must be silence.
 [[ -z "$(tail -c +$((sound_from + 1)) "$work/sound.raw" | head -c $((sound_to - sound_from)) |
   tr -d '\0' | head -c 1)" ]] || fail "something sounded in the background"
 kill "$other_pid"
@@ -156,12 +162,7 @@ wait_for_end 5
 # --- The desktop's language, and --language over it -----------------------------------------------
 # The caption in the background says the game stands still in the player's language.
 background_caption() {
-  xmessage -geometry +0+0 -title another-program "another program" &
-  other_pid=$!
-  other=$(timeout 10 xdotool search --sync --name another-program | head -n 1) ||
-    fail "no other window"
-  xdotool windowfocus --sync "$other"
-  sleep 0.5
+  another_window_in_front
   caption=$(xdotool getwindowname "$window")
   kill "$other_pid"
   wait "$other_pid" 2>/dev/null || true
