@@ -38,9 +38,11 @@ std::unique_ptr<quillox::SettingsStorage> OpenKeptSettings() {
       quillox::SayNothingIsKept);
 }
 
-// Each animation frame: the events that came, the pad's keys, one frame of the game.
+// Each animation frame: the events that came, the pad's keys, one frame of the game, the
+// pointer asked for again where the browser could not lock it yet.
 void RunFrameLoop(quillox::Game& game, quillox::SdlClock& clock, quillox::SdlInput& input,
-                  quillox::SdlScreen& screen, quillox::SdlSound& sound) {
+                  quillox::SdlScreen& screen, quillox::SdlSound& sound,
+                  quillox::SdlDesktop& desktop) {
   quillox::EventDispatcher dispatcher(game, clock, input, screen,
                                       quillox::Activation::kFocusAndVisibility);
   while (!game.Ended()) {
@@ -51,6 +53,7 @@ void RunFrameLoop(quillox::Game& game, quillox::SdlClock& clock, quillox::SdlInp
     quillox::SendPadKeys(game, clock, input);
     screen.ReleaseNextPicture();
     game.Idle();
+    desktop.KeepPointerAsAsked();
     sound.RestWhileSilent();
     quillox::AwaitAnimationFrame();
   }
@@ -81,7 +84,7 @@ int main() {
     if (window.window) SDL_SetWindowResizable(window.window, SDL_FALSE);
     quillox::SayThePictureIsShown();
     session.StartPads(quillox::DefaultConfigFolder());
-    RunFrameLoop(game, clock, input, screen, sound);
+    RunFrameLoop(game, clock, input, screen, sound, desktop);
     quillox::SayTheGameEnded();
     return game.ExitStatus();
   } catch (const std::exception& error) {

@@ -92,6 +92,24 @@ async function shoot(page, name) {
   const data = await page.evaluate(() => document.getElementById("canvas").toDataURL("image/png"));
   fs.writeFileSync(`${shots}/${name}.png`, Buffer.from(data.split(",")[1], "base64"));
 }
+// The loudest sample the page sent to the speakers over the next `ms` (SDL's sound reaches the
+// browser through one script node; its output is read after SDL fills it).
+async function soundPeak(page, ms) {
+  await page.evaluate(() => {
+    const node = Module.SDL2.audio.scriptProcessorNode;
+    if (!node.measured) {
+      const mix = node.onaudioprocess;
+      node.onaudioprocess = event => {
+        mix(event);
+        for (const v of event.outputBuffer.getChannelData(0)) window.peak = Math.max(window.peak, Math.abs(v));
+      };
+      node.measured = true;
+    }
+    window.peak = 0;
+  });
+  await sleep(ms);
+  return page.evaluate(() => window.peak);
+}
 // A frame or more between keys, as the game turns a help page on a key's release.
 async function press(page, key, times = 1, gap = 300) {
   for (let i = 0; i < times; i++) { await page.keyboard.press(key); await sleep(gap); }
@@ -174,22 +192,27 @@ try {
   await waitFor(page, async () => /JAN/.test(await iniText(page)), 5000, "the name is stored in the table");
   await shoot(page, "table");
 
-  // Out of sight, the game asks for no frames; back in sight, it goes on.
+  // Out of sight, the game asks for no frames and its music pauses; back in sight, both go on.
   await press(page, "Escape");
   await sleep(500);
+  const heard = await soundPeak(page, 1000);
+  check(heard > 0.05, `the menu's music sounds (peak ${heard.toFixed(3)})`);
   const other = await browser.newPage();
   await other.bringToFront();
   await sleep(500);
   const hidden = await page.evaluate(() => document.hidden);
   const asked = await page.evaluate(() => window.framesAsked);
-  await sleep(1500);
+  const heardHidden = await soundPeak(page, 1500);
   const askedHidden = (await page.evaluate(() => window.framesAsked)) - asked;
   check(hidden && askedHidden <= 1, `a hidden tab asks for no frames (hidden ${hidden}, ${askedHidden} asked)`);
+  check(heardHidden === 0, `a hidden tab is silent (peak ${heardHidden})`);
   await other.close();
   await page.bringToFront();
-  await sleep(1000);
+  await sleep(500);
+  const heardShown = await soundPeak(page, 1000);
   const askedShown = (await page.evaluate(() => window.framesAsked)) - asked;
   check(askedShown > 20, `the tab in sight again runs its frames (${askedShown})`);
+  check(heardShown > 0.05, `the music goes on in sight (peak ${heardShown.toFixed(3)})`);
 
   // A reload, or another tab, finds the table kept.
   const stored = await iniText(page);
@@ -224,7 +247,45 @@ try {
   await press(page, "Enter");
   await sleep(1500);
   await shoot(page, "help");
+
+  // Mouse play: the page keeps the pointer during play and gives it back on Esc.
+  await page.evaluate(() => new Promise(resolve => {
+    Module.FS.writeFile("/home/web_user/.config/Voxmarra/Quillox.ini", "[Quillox]\novladani=1\n");
+    Module.FS.syncfs(false, resolve);
+  }));
+  await page.reload();
+  await waitFor(page, async () => (await canvasRgb(page)).some(v => v > 0), 10000, "the logo shows for mouse play");
+  await press(page, "Space");
+  await waitFor(page, async () => differing(await canvasRgb(page), menu) === 0, 10000, "the menu for mouse play");
+  const pointerKept = () => page.evaluate(() => document.pointerLockElement === document.getElementById("canvas"));
+  check(!(await pointerKept()), "the menu leaves the pointer free");
+  // A mouse player's pointer is over the picture; a browser locks it only at a key or click.
+  await press(page, "Enter");
+  await page.mouse.move(640, 400);
+  await page.mouse.move(650, 400);
+  await waitFor(page, async () => {
+    await page.mouse.click(650, 400);
+    return pointerKept();
+  }, 5000, "mouse play keeps the pointer");
+  await press(page, "Escape");
+  await waitFor(page, async () => !(await pointerKept()), 5000, "Esc gives the pointer back");
   await page.close();
+
+  // A browser that refuses storage: the game plays all the same, and the page says once that
+  // nothing will be kept.
+  const refused = await openPage(1280, 800);
+  await refused.evaluateOnNewDocument(() => {
+    IDBFactory.prototype.open = () => { throw new DOMException("storage refused", "SecurityError"); };
+  });
+  await refused.goto(url);
+  await waitFor(refused, async () => (await canvasRgb(refused)).some(v => v > 0), 10000,
+                "the logo shows with storage refused");
+  check(await refused.evaluate(() => !document.getElementById("nothing-kept").hidden),
+        "with storage refused the page says nothing will be kept");
+  await press(refused, "Space");
+  await waitFor(refused, async () => differing(await canvasRgb(refused), menu) === 0, 10000,
+                "the menu with storage refused");
+  await refused.close();
 
   // A larger page: the largest whole factor that fits.
   const big = await openPage(1920, 1080);
