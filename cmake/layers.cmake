@@ -15,7 +15,7 @@ get_filename_component(QUILLOX_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 # Every folder that is a layer, bottom first.
 set(QUILLOX_LAYER_FOLDERS
   platform/api media sprites core playfield screens app
-  frontends/common frontends/sdl frontends/headless)
+  frontends/common frontends/sdl frontends/web frontends/headless)
 
 # The SDL header names a folder without SDL must not reach for, as <SDL.h> and as <SDL2/SDL.h>.
 set(QUILLOX_SDL_HEADERS)
@@ -122,3 +122,5 @@ quillox_layer_tree(app BELOW playfield screens)
 quillox_layer_tree(frontends/common BELOW platform/api)
 quillox_layer_tree(frontends/sdl BELOW app frontends/common SDL)
 quillox_layer_tree(frontends/headless BELOW app frontends/common)
+# The browser's page runs the window's code on SDL's browser port.
+quillox_layer_tree(frontends/web BELOW frontends/sdl SDL)

@@ -75,7 +75,8 @@ void DrawTextCells(ScreenPixels& surface, const DrawnText& text, uint8_t ink, ui
 
 void FramePainter::Paint(const std::vector<PlacedImage>& images, std::span<const DrawnText> texts,
                          const ColorTable& palette) {
-  if (holdsFrame_ && images == images_ && std::ranges::equal(texts, texts_) &&
+  if (holdsFrame_ && images == images_ &&
+      std::equal(texts.begin(), texts.end(), texts_.begin(), texts_.end()) &&
       SamePalette(palette, palette_)) {
     return;
   }

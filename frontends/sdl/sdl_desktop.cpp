@@ -39,9 +39,13 @@ void SdlDesktop::HidePointer() {
 }
 
 void SdlDesktop::KeepPointer(bool keep) {
-  if (keep == pointerKept_) return;
-  pointerKept_ = keep;
+  if (keep == pointerWanted_) return;
+  pointerWanted_ = keep;
   SDL_SetRelativeMouseMode(keep ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlDesktop::KeepPointerAsAsked() {
+  if (pointerWanted_ && !SDL_GetRelativeMouseMode()) SDL_SetRelativeMouseMode(SDL_TRUE);
 }
 
 }  // namespace quillox

@@ -21,11 +21,14 @@ class SdlDesktop : public Desktop {
   void Warn(const std::string& text) override;
   void HidePointer() override;
   void KeepPointer(bool keep) override;
+  // Asks again for the pointer the game wants kept when SDL could not keep it yet: in a browser
+  // SDL keeps the pointer only once it has been over the page's picture.
+  void KeepPointerAsAsked();
   LanguageWishes Languages() override { return languages_; }
 
  private:
   SdlWindowSlot& slot_;
-  bool pointerKept_ = false;
+  bool pointerWanted_ = false;
   LanguageWishes languages_;
 };
 

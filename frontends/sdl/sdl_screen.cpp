@@ -61,11 +61,15 @@ bool WindowManaged(SDL_Window* window, SdlClock& clock) {
 // them in about 1 ms, and the first pass over them then takes about 5. Where it cannot, the
 // pages fault as before.
 void MapNewPixels(const SDL_Surface& surface) {
+#ifndef MADV_POPULATE_WRITE
+  (void)surface;  // a C library without it (the browser's)
+#else
   const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
   auto* const pixels = static_cast<unsigned char*>(surface.pixels);
   const uintptr_t intoPage = reinterpret_cast<uintptr_t>(pixels) % page;
   const std::size_t bytes = static_cast<std::size_t>(surface.pitch) * surface.h;
   madvise(pixels - intoPage, bytes + intoPage, MADV_POPULATE_WRITE);
+#endif
 }
 
 }  // namespace
@@ -300,6 +304,9 @@ double SdlScreen::MsUntilNextPicture(bool answeringAKey) const {
 }
 
 int SdlScreen::EventConnection() const {
+#ifndef SDL_VIDEO_DRIVER_X11
+  return -1;  // an SDL built without X11 (the browser's)
+#else
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!slot_.window || !SDL_GetWindowWMInfo(slot_.window, &info) ||
@@ -308,6 +315,7 @@ int SdlScreen::EventConnection() const {
   }
   // A macro reading the display's own record: the game calls nothing of Xlib's.
   return ConnectionNumber(info.info.x11.display);
+#endif
 }
 
 void SdlScreen::AwaitRefresh() {

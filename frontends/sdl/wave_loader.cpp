@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <system_error>
+
 namespace quillox {
 namespace {
 
@@ -21,9 +23,14 @@ int WaveLoader::Add(std::span<const unsigned char> waveFile) {
       worker_.join();
       lock.lock();
     }
-    working_ = true;
     stopping_ = false;
-    worker_ = std::thread(&WaveLoader::Work, this);
+    // Where no thread can be had (a browser page), each wave is converted when first asked for.
+    try {
+      worker_ = std::thread(&WaveLoader::Work, this);
+      working_ = true;
+    } catch (const std::system_error&) {
+      working_ = false;
+    }
   }
   return static_cast<int>(waves_.size()) - 1;
 }
