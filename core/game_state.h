@@ -80,6 +80,13 @@ struct GameCounters {
   uint8_t paddleWidth = 0;  // low 8 bits of the paddle's width
 };
 
+// The volumes of the music and of the effects: 0 is silent, kFullVolume the sounds as made.
+inline constexpr uint8_t kFullVolume = 10;
+
+// How the 320 × 200 picture meets the screen: square pixels (16:10), or as the monitors of its
+// time showed it, stretched to 4:3.
+enum class PictureAspect : uint8_t { kSquarePixels = 0, kFourThree = 1 };
+
 // The language setting that follows the desktop's; any other value is a language's code ("cs").
 inline constexpr std::string_view kFollowTheDesktop = "auto";
 
@@ -92,6 +99,12 @@ struct Settings {
   std::array<std::string, 5> highScoreNames;  // row 1 (the best) first
   std::array<int32_t, 5> highScorePoints{};
   std::string language{kFollowTheDesktop};  // a language's code, or kFollowTheDesktop
+  // The further settings (the settings screen's second page), each under a key of its own that
+  // older files lack: they read as these defaults, today's behaviour.
+  uint8_t musicVolume = kFullVolume;
+  uint8_t effectsVolume = kFullVolume;
+  bool fullScreen = true;  // how the next start shows the picture, unless its command line says
+  PictureAspect aspect = PictureAspect::kSquarePixels;
 };
 
 // Process lifetime, never stored. Quirk: every run starts with these, whatever an earlier run
@@ -104,9 +117,14 @@ struct HiddenSettings {
   std::string secretBuffer;    // letters typed while the logo was up
 };
 
+// The settings screen's pages: the first with the design's lines and the language, then the
+// further settings, then the keys.
+enum class SettingsPage : uint8_t { kFirst = 0, kFurther = 1, kKeys = 2 };
+
 // Screen lifetime: cursors and timers of the shell screens.
 struct ShellState {
   uint8_t menuCursor = 0;  // highlighted line of the menu-like screen that is up
+  SettingsPage settingsPage = SettingsPage::kFirst;
   uint8_t helpPage = 0;
   int32_t logoMs = 0;     // milliseconds gathered toward the next logo step
   uint8_t logoSteps = 0;  // logo steps counted so far

@@ -61,6 +61,20 @@ OwnedValue Number(std::string name, int32_t fallback, Field field) {
           [=](const Settings& s) { return std::to_string(static_cast<int32_t>(*field(&s))); }};
 }
 
+// A setting added after the design's: a number outside first..last, or none, reads as the
+// fallback.
+template <typename Field>
+OwnedValue Ranged(std::string name, int32_t fallback, int32_t first, int32_t last, Field field) {
+  return {std::move(name),
+          [=](Settings& s, const std::string* stored) {
+            using Value = std::remove_pointer_t<decltype(field(&s))>;
+            int32_t number = stored ? IntegerOr(*stored, fallback) : fallback;
+            if (number < first || number > last) number = fallback;
+            *field(&s) = static_cast<Value>(number);
+          },
+          [=](const Settings& s) { return std::to_string(static_cast<int32_t>(*field(&s))); }};
+}
+
 // Every value the game owns, in the order the game has always written them. A new setting is
 // one more row here (at the end, so that the files already written keep their order).
 const std::vector<OwnedValue>& OwnedValues() {
@@ -80,6 +94,10 @@ const std::vector<OwnedValue>& OwnedValues() {
       Number("zvuk", 1, [](auto* s) { return &s->soundOn; }),
       Text("jmeno", "ANONYM", [](auto* s) { return &s->playerName; }),
       Text("jazyk", "auto", [](auto* s) { return &s->language; }),
+      Ranged("hudba", kFullVolume, 0, kFullVolume, [](auto* s) { return &s->musicVolume; }),
+      Ranged("efekty", kFullVolume, 0, kFullVolume, [](auto* s) { return &s->effectsVolume; }),
+      Ranged("obraz", 1, 0, 1, [](auto* s) { return &s->fullScreen; }),
+      Ranged("pomer", 0, 0, 1, [](auto* s) { return &s->aspect; }),
   };
   return values;
 }

@@ -59,6 +59,25 @@ inline constexpr Message kAutomaticLanguage = Translatable("AUTOMATICKY");
 // the settings screen shows it whatever language the game speaks.
 inline constexpr Message kOwnLanguageName = Translatable("the language's own name", "ČEŠTINA");
 
+// TRANSLATORS: the settings screen's last line, which opens its second page.
+inline constexpr Message kFurtherSettings = Translatable("DALŠÍ NASTAVENÍ...");
+
+// The settings screen's second page.
+// TRANSLATORS: a settings line's label, followed by a volume from 0 (silent) to 10; keep the
+// blank at its end.
+inline constexpr Message kMusicVolumeLabel = Translatable("HUDBA: ");
+// TRANSLATORS: the sound effects' volume, as the music's; keep the blank at its end.
+inline constexpr Message kEffectsVolumeLabel = Translatable("EFEKTY: ");
+// TRANSLATORS: a settings line's label; keep the blank at its end. Its values: the game in a
+// window, or on the whole screen.
+inline constexpr Message kPictureLabel = Translatable("OBRAZ: ");
+inline constexpr std::array<Message, 2> kPictureModes = {Translatable("OKNO"),
+                                                         Translatable("CELÁ OBRAZOVKA")};
+// TRANSLATORS: a settings line's label, followed by "16:10" (square pixels) or "4:3" (the
+// picture as the monitors of the 1990s showed it); keep the blank at its end.
+inline constexpr Message kAspectLabel = Translatable("POMĚR STRAN: ");
+inline constexpr std::array<std::string_view, 2> kAspects = {"16:10", "4:3"};
+
 // The hidden settings screen: each label is followed directly by its number.
 // TRANSLATORS: each is followed directly by a number of up to six digits.
 inline constexpr std::array<Message, 4> kHiddenSettingLabels = {

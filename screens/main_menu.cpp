@@ -44,6 +44,7 @@ bool MainMenuKeyDown(Shell& shell, uint16_t key) {
       return false;
     case kSettings:
       cursor = 0;
+      shell.state.settingsPage = SettingsPage::kFirst;
       shell.flags.settingsShown = true;
       return true;
     case kHighScores:

@@ -18,8 +18,28 @@
 namespace quillox {
 namespace {
 
-// The language line came after the design's three, so their keys and places stay as they were.
-enum SettingsLine : uint8_t { kControlLine, kSpeedLine, kSoundsLine, kLanguageLine, kLineCount };
+// The language line and the way to the second page came after the design's three, so their
+// keys and places stay as they were.
+enum FirstPageLine : uint8_t {
+  kControlLine,
+  kSpeedLine,
+  kSoundsLine,
+  kLanguageLine,
+  kFurtherLine,
+  kFirstPageLines
+};
+enum FurtherPageLine : uint8_t {
+  kMusicLine,
+  kEffectsLine,
+  kPictureLine,
+  kAspectLine,
+  kFurtherPageLines
+};
+
+uint8_t LineCount(SettingsPage page) {
+  if (page == SettingsPage::kFirst) return kFirstPageLines;
+  return kFurtherPageLines;
+}
 
 int LineY(int line) {
   return kListTop + kRowPitch * (line + 1);
@@ -43,20 +63,42 @@ std::string_view LanguageName(const Canvas& canvas, const std::string& setting) 
   return Language::Named(setting).Tr(text::kOwnLanguageName);
 }
 
-std::string Line(const Settings& s, int line, const Canvas& canvas) {
-  const auto join = [&](const Message& label, std::string_view value) {
-    return std::string(canvas.Tr(label)) + std::string(value);
-  };
+std::string Join(const Canvas& canvas, const Message& label, std::string_view value) {
+  return std::string(canvas.Tr(label)) + std::string(value);
+}
+
+std::string FirstPageText(const Settings& s, int line, const Canvas& canvas) {
   switch (line) {
     case kControlLine:
-      return join(text::kControlLabel, Named(canvas, s.controlDevice, text::kControlDevices));
+      return Join(canvas, text::kControlLabel,
+                  Named(canvas, s.controlDevice, text::kControlDevices));
     case kSpeedLine:
-      return join(text::kSpeedLabel, Named(canvas, s.gameSpeed, text::kGameSpeeds));
+      return Join(canvas, text::kSpeedLabel, Named(canvas, s.gameSpeed, text::kGameSpeeds));
     case kSoundsLine:
-      return join(text::kSoundsLabel, canvas.Tr(s.soundOn ? text::kYes : text::kNo));
+      return Join(canvas, text::kSoundsLabel, canvas.Tr(s.soundOn ? text::kYes : text::kNo));
+    case kLanguageLine:
+      return Join(canvas, text::kLanguageLabel, LanguageName(canvas, s.language));
     default:
-      return join(text::kLanguageLabel, LanguageName(canvas, s.language));
+      return std::string(canvas.Tr(text::kFurtherSettings));
   }
+}
+
+std::string FurtherPageText(const Settings& s, int line, const Canvas& canvas) {
+  switch (line) {
+    case kMusicLine:
+      return Join(canvas, text::kMusicVolumeLabel, std::to_string(s.musicVolume));
+    case kEffectsLine:
+      return Join(canvas, text::kEffectsVolumeLabel, std::to_string(s.effectsVolume));
+    case kPictureLine:
+      return Join(canvas, text::kPictureLabel, canvas.Tr(text::kPictureModes[s.fullScreen]));
+    default:
+      return Join(canvas, text::kAspectLabel, text::kAspects[static_cast<int>(s.aspect)]);
+  }
+}
+
+std::string Line(const Settings& s, SettingsPage page, int line, const Canvas& canvas) {
+  return page == SettingsPage::kFirst ? FirstPageText(s, line, canvas)
+                                      : FurtherPageText(s, line, canvas);
 }
 
 // Following the desktop, then each language the program speaks, and round again. A code it does
@@ -77,31 +119,66 @@ Value NextValue(Value value) {
   return static_cast<Value>(byte == 2 ? 0 : static_cast<uint8_t>(byte + 1));
 }
 
-}  // namespace
-
-void DrawSettingsScreen(const Settings& settings, const ShellState& state, Canvas& canvas) {
-  for (int line = 0; line < kLineCount; ++line)
-    canvas.DrawCentred(LineY(line), Line(settings, line, canvas), kScreenStyle);
-  canvas.DrawCentred(kPressEscY, canvas.Tr(text::kPressEsc), kScreenStyle);
-  const uint8_t cursor = state.menuCursor;
-  if (cursor < kLineCount) {
-    canvas.DrawCentred(LineY(cursor), Line(settings, cursor, canvas), kInvertedStyle);
-  }
-}
-
-void SettingsKeyDown(Shell& shell, uint16_t key) {
-  uint8_t& cursor = shell.state.menuCursor;
-  MoveCursor(cursor, key, kLineCount);
-  if (key != kKeyEnter) return;
+void FirstPageKeyDown(Shell& shell, uint8_t& cursor) {
   // Device and speed take effect when the next game starts; sounds and the language at once.
   Settings& s = shell.settings;
   if (cursor == kControlLine) s.controlDevice = NextValue(s.controlDevice);
   if (cursor == kSpeedLine) s.gameSpeed = NextValue(s.gameSpeed);
   if (cursor == kSoundsLine) shell.sounds.Toggle();
   if (cursor == kLanguageLine) s.language = NextLanguage(s.language);
+  if (cursor == kFurtherLine) {
+    shell.state.settingsPage = SettingsPage::kFurther;
+    cursor = 0;
+  }
+}
+
+// A volume steps up with Enter (round from the loudest to silence) and Right, down with Left.
+void StepVolume(uint8_t& volume, uint16_t key) {
+  if (key == kKeyEnter) volume = volume >= kFullVolume ? 0 : volume + 1;
+  if (key == kKeyRight && volume < kFullVolume) ++volume;
+  if (key == kKeyLeft && volume > 0) --volume;
+}
+
+void FurtherPageKeyDown(Shell& shell, uint8_t cursor, uint16_t key) {
+  Settings& s = shell.settings;
+  if (cursor == kMusicLine) StepVolume(s.musicVolume, key);
+  if (cursor == kEffectsLine) StepVolume(s.effectsVolume, key);
+  if (key != kKeyEnter) return;
+  if (cursor == kPictureLine) s.fullScreen = !s.fullScreen;
+  if (cursor == kAspectLine) {
+    s.aspect = s.aspect == PictureAspect::kSquarePixels ? PictureAspect::kFourThree
+                                                        : PictureAspect::kSquarePixels;
+  }
+}
+
+}  // namespace
+
+void DrawSettingsScreen(const Settings& settings, const ShellState& state, Canvas& canvas) {
+  const SettingsPage page = state.settingsPage;
+  for (int line = 0; line < LineCount(page); ++line)
+    canvas.DrawCentred(LineY(line), Line(settings, page, line, canvas), kScreenStyle);
+  canvas.DrawCentred(kPressEscY, canvas.Tr(text::kPressEsc), kScreenStyle);
+  const uint8_t cursor = state.menuCursor;
+  if (cursor < LineCount(page)) {
+    canvas.DrawCentred(LineY(cursor), Line(settings, page, cursor, canvas), kInvertedStyle);
+  }
+}
+
+void SettingsKeyDown(Shell& shell, uint16_t key) {
+  uint8_t& cursor = shell.state.menuCursor;
+  const SettingsPage page = shell.state.settingsPage;
+  MoveCursor(cursor, key, LineCount(page));
+  if (page == SettingsPage::kFurther) return FurtherPageKeyDown(shell, cursor, key);
+  if (key == kKeyEnter) FirstPageKeyDown(shell, cursor);
 }
 
 void LeaveSettings(Shell& shell) {
+  // Esc on the second page goes back to the first, onto the line that opened it.
+  if (shell.state.settingsPage != SettingsPage::kFirst) {
+    shell.state.settingsPage = SettingsPage::kFirst;
+    shell.state.menuCursor = kFurtherLine;
+    return;
+  }
   shell.flags.settingsShown = false;
   shell.state.menuCursor = 1;
   shell.flow.SaveSettings();

@@ -96,7 +96,33 @@ TEST(SettingsFile, ReadsEveryValueAndFallsBackOnBadOnes) {
   EXPECT_EQ(Loaded("[Quillox]\novladani=-1\n").controlDevice, ControlDevice{255});
 }
 
-TEST(SettingsFile, SavesAllFifteenValuesInTheirOrderAndReadsThemBack) {
+// The settings added after the design's: a file without them (an older copy's) reads as today's
+// behaviour, and a value outside its range as its default, never wrapped into another value.
+TEST(SettingsFile, TheFurtherSettingsFallBackToTheirDefaults) {
+  struct Case {
+    std::string_view file;
+    int music, effects;
+    bool fullScreen;
+    PictureAspect aspect;
+  };
+  const Case cases[] = {
+      {"[Quillox]\nzvuk=1\n", 10, 10, true, PictureAspect::kSquarePixels},
+      {"[Quillox]\nhudba=0\nefekty=5\nobraz=0\npomer=1\n", 0, 5, false, PictureAspect::kFourThree},
+      {"[Quillox]\nhudba=11\nefekty=-1\nobraz=2\npomer=256\n", 10, 10, true,
+       PictureAspect::kSquarePixels},
+      {"[Quillox]\nhudba=hlasite\nefekty=\nobraz=ano\npomer=4:3\n", 10, 10, true,
+       PictureAspect::kSquarePixels},
+  };
+  for (const Case& c : cases) {
+    const Settings s = Loaded(std::string(c.file));
+    EXPECT_EQ(s.musicVolume, c.music) << c.file;
+    EXPECT_EQ(s.effectsVolume, c.effects) << c.file;
+    EXPECT_EQ(s.fullScreen, c.fullScreen) << c.file;
+    EXPECT_EQ(s.aspect, c.aspect) << c.file;
+  }
+}
+
+TEST(SettingsFile, SavesEveryValueInItsOrderAndReadsThemBack) {
   test::TempDir dir;
   FileSettingsStorage storage(dir.path());
   Settings s;
@@ -107,12 +133,16 @@ TEST(SettingsFile, SavesAllFifteenValuesInTheirOrderAndReadsThemBack) {
   s.soundOn = false;
   s.playerName = "HRÁČ";
   s.language = "de";
+  s.musicVolume = 3;
+  s.effectsVolume = 0;
+  s.fullScreen = false;
+  s.aspect = PictureAspect::kFourThree;
   Save(storage, s);
   EXPECT_EQ(ReadFile(storage.FilePath()),
             "[Quillox]\nscore1_name=A\nscore2_name=\nscore3_name=C C\nscore4_name=D\n"
             "score5_name=E\nscore1_points=9000\nscore2_points=8000\nscore3_points=7000\n"
             "score4_points=6000\nscore5_points=-5\novladani=7\nrychlost=2\nzvuk=0\njmeno=HRÁČ\n"
-            "jazyk=de\n");
+            "jazyk=de\nhudba=3\nefekty=0\nobraz=0\npomer=1\n");
   Settings back;
   SettingsFile(storage, desktop).Load(back);
   EXPECT_EQ(back.highScoreNames, s.highScoreNames);
@@ -122,6 +152,10 @@ TEST(SettingsFile, SavesAllFifteenValuesInTheirOrderAndReadsThemBack) {
   EXPECT_FALSE(back.soundOn);
   EXPECT_EQ(back.playerName, "HRÁČ");
   EXPECT_EQ(back.language, "de");
+  EXPECT_EQ(back.musicVolume, 3);
+  EXPECT_EQ(back.effectsVolume, 0);
+  EXPECT_FALSE(back.fullScreen);
+  EXPECT_EQ(back.aspect, PictureAspect::kFourThree);
   // Nothing is left beside the file but the lock that copies of the game share.
   std::set<std::string> entries;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -378,6 +412,10 @@ TEST(SettingsFile, ASaveChangesOnlyTheValuesTheGameOwns) {
                                           "ovladani=0",
                                           "rychlost=1",
                                           "jazyk=de",
+                                          "hudba=4",
+                                          "efekty=10",
+                                          "obraz=0",
+                                          "pomer=1",
                                           "",
                                           "[Balicky]",
                                           "jmeno=cizi",

@@ -59,6 +59,10 @@ void VisitSettings(const Settings& s, Visit&& visit) {
   visit("HighScoreNames", s.highScoreNames);
   visit("HighScorePoints", s.highScorePoints);
   visit("Language", s.language);
+  visit("MusicVolume", s.musicVolume);
+  visit("EffectsVolume", s.effectsVolume);
+  visit("FullScreen", s.fullScreen);
+  visit("Aspect", s.aspect);
 }
 
 template <class Visit>
@@ -73,6 +77,7 @@ void VisitHidden(const HiddenSettings& h, Visit&& visit) {
 template <class Visit>
 void VisitShell(const ShellState& s, Visit&& visit) {
   visit("MenuCursor", s.menuCursor);
+  visit("SettingsPage", s.settingsPage);
   visit("HelpPage", s.helpPage);
   visit("LogoMs", s.logoMs);
   visit("LogoSteps", s.logoSteps);
