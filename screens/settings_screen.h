@@ -10,7 +10,9 @@ struct Settings;
 struct ShellState;
 class Canvas;
 
-void DrawSettingsScreen(const Settings& settings, const ShellState& state, Canvas& canvas);
+// `nowMs` times the keys' screen's refusals.
+void DrawSettingsScreen(const Settings& settings, const ShellState& state, uint32_t nowMs,
+                        Canvas& canvas);
 // Up and Down choose a line, Enter turns its value to the next one.
 void SettingsKeyDown(Shell& shell, uint16_t key);
 // Esc: back to the menu on "NASTAVENÍ", with everything stored, changed or not.

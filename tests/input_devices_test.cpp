@@ -12,6 +12,7 @@ class StickOnly : public InputDevice {
  public:
   bool WindowActive() override { return true; }
   void ReadKeyboard(KeyboardState& down) override { down.fill(false); }
+  void ReadPhysicalKeys(PhysicalKeyboardState& down) override { down.fill(false); }
   MouseReading ReadMouse() override { return {}; }
   JoystickReading ReadJoystick() override { return stick; }
   void PulsePad() override {}

@@ -13,6 +13,7 @@ class ScriptedInput : public InputDevice {
  public:
   bool WindowActive() override { return active; }
   void ReadKeyboard(KeyboardState& down) override;
+  void ReadPhysicalKeys(PhysicalKeyboardState& down) override { down = physicalKeys; }
   MouseReading ReadMouse() override;
   // The game pad while one is plugged in, else the plain joystick.
   JoystickReading ReadJoystick() override;
@@ -23,6 +24,7 @@ class ScriptedInput : public InputDevice {
 
   bool active = true;
   KeyboardState keys{};
+  PhysicalKeyboardState physicalKeys{};  // the same keys by where they sit
   MouseReading mouse;  // motion gathers until the next reading
   JoystickReading joystick = Centred();
   std::optional<PadState> pad;  // a game pad plugged in

@@ -17,6 +17,7 @@ class SdlInput : public InputDevice {
 
   bool WindowActive() override;
   void ReadKeyboard(KeyboardState& down) override;
+  void ReadPhysicalKeys(PhysicalKeyboardState& down) override;
   MouseReading ReadMouse() override;
   JoystickReading ReadJoystick() override;
   void PulsePad() override { pad_.Pulse(); }

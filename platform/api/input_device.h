@@ -28,6 +28,8 @@ class InputDevice {
   // The keys held down now, by virtual-key code; a pad's held buttons and directions among them
   // as its own codes (kKeyPadA...).
   virtual void ReadKeyboard(KeyboardState& down) = 0;
+  // The same keys by where they sit on the keyboard (no pad among them).
+  virtual void ReadPhysicalKeys(PhysicalKeyboardState& down) = 0;
   virtual MouseReading ReadMouse() = 0;
   virtual JoystickReading ReadJoystick() = 0;
   // A short light pulse of the pad's rumble, where the pad has one.
