@@ -8,6 +8,14 @@ void ScriptedInput::ReadKeyboard(KeyboardState& down) {
   padKeys_.MarkHeld(down);
 }
 
+void ScriptedInput::ReadPhysicalKeys(PhysicalKeyboardState& down) {
+  down = physicalKeys;
+  for (int key = 1; key < kKeyCodeCount; ++key) {
+    if (keys[key]) down[PhysicalKeyOnUsKeyboard(static_cast<uint16_t>(key))] = true;
+  }
+  down[0] = false;
+}
+
 MouseReading ScriptedInput::ReadMouse() {
   const MouseReading reading = mouse;
   mouse.dx = 0;

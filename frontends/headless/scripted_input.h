@@ -13,7 +13,9 @@ class ScriptedInput : public InputDevice {
  public:
   bool WindowActive() override { return active; }
   void ReadKeyboard(KeyboardState& down) override;
-  void ReadPhysicalKeys(PhysicalKeyboardState& down) override { down = physicalKeys; }
+  // The simulated keyboard is a US one: each held key at its place there, and the keys held by
+  // their place alone.
+  void ReadPhysicalKeys(PhysicalKeyboardState& down) override;
   MouseReading ReadMouse() override;
   // The game pad while one is plugged in, else the plain joystick.
   JoystickReading ReadJoystick() override;
@@ -24,7 +26,7 @@ class ScriptedInput : public InputDevice {
 
   bool active = true;
   KeyboardState keys{};
-  PhysicalKeyboardState physicalKeys{};  // the same keys by where they sit
+  PhysicalKeyboardState physicalKeys{};  // keys held that have no virtual-key code (Shift)
   MouseReading mouse;  // motion gathers until the next reading
   JoystickReading joystick = Centred();
   std::optional<PadState> pad;  // a game pad plugged in

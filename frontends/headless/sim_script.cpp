@@ -339,8 +339,11 @@ class Simulator {
       }
     } else if (verb == "hold" || verb == "release") {
       const ScriptKey key = ParseKey(w[1]);
-      if (key.key != 0) input.keys[key.key] = verb == "hold";
-      if (key.physicalKey != 0) input.physicalKeys[key.physicalKey] = verb == "hold";
+      if (key.key != 0) {
+        input.keys[key.key] = verb == "hold";
+      } else {
+        input.physicalKeys[key.physicalKey] = verb == "hold";
+      }
     } else if (verb == "mouse") {
       AddMotion(input.mouse.dx, ParseNumber<int>(w[1]));
       AddMotion(input.mouse.dy, ParseNumber<int>(w[2]));
