@@ -44,10 +44,10 @@ void DrawSoundNotice(const Shell& shell, Canvas& canvas) {
 
 void DrawOverlayTexts(const ModeFlags& f, const GameCounters& c, const Shell& shell,
                       Canvas& canvas) {
-  if (f.helpShown) DrawHelpPage(shell.settings, shell.state, canvas);
+  if (f.helpShown) DrawHelpPage(shell.settings, shell.state, shell.keyboard, canvas);
   if (MainMenuUp(f)) DrawMainMenu(shell.state, canvas);
   if (SettingsDrawn(f)) {
-    DrawSettingsScreen(shell.settings, shell.state, shell.clock.Ticks(), canvas);
+    DrawSettingsScreen(shell.settings, shell.state, shell.clock.Ticks(), shell.keyboard, canvas);
   }
   if (HiddenSettingsDrawn(f)) DrawHiddenSettings(shell.hidden, shell.state, canvas);
 

@@ -6,6 +6,7 @@
 
 #include "media/language.h"
 #include "media/message_catalogue.h"
+#include "platform/api/input_device.h"
 #include "platform/api/keys.h"
 
 namespace quillox {
@@ -76,9 +77,8 @@ bool InRange(uint16_t key, uint16_t first, int count) {
   return key >= first && key < first + count;
 }
 
-}  // namespace
-
-std::string KeyName(uint16_t physicalKey, const Language& language) {
+// The name of a key on a US keyboard; the layout's letter is put in by KeyName.
+std::string UsKeyName(uint16_t physicalKey, const Language& language) {
   if (InRange(physicalKey, kPhysicalA, 26)) {
     return std::string(1, static_cast<char>('A' + physicalKey - kPhysicalA));
   }
@@ -100,8 +100,18 @@ std::string KeyName(uint16_t physicalKey, const Language& language) {
   return "?";
 }
 
+}  // namespace
+
+std::string KeyName(uint16_t physicalKey, InputDevice& keyboard, const Language& language) {
+  if (InRange(physicalKey, kPhysicalA, 26)) {
+    const uint16_t typed = keyboard.KeyTypedAt(physicalKey);
+    if (IsLetterKey(typed)) return std::string(1, static_cast<char>(typed));
+  }
+  return UsKeyName(physicalKey, language);
+}
+
 bool HasKeyName(uint16_t physicalKey) {
-  return KeyName(physicalKey, Language()) != "?";
+  return UsKeyName(physicalKey, Language()) != "?";
 }
 
 }  // namespace quillox

@@ -37,10 +37,11 @@ bool HelpNamesOtherKeys(const KeyBindings& bindings) {
   return false;
 }
 
-std::vector<std::string> HelpKeyLines(const KeyBindings& bindings, const Language& language) {
+std::vector<std::string> HelpKeyLines(const KeyBindings& bindings, InputDevice& keyboard,
+                                      const Language& language) {
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < kListedActions.size(); ++i) {
-    lines.push_back(DottedLine(KeyName(bindings.Of(kListedActions[i]), language),
+    lines.push_back(DottedLine(KeyName(bindings.Of(kListedActions[i]), keyboard, language),
                                language.Tr(kHelpKeyActions[i])));
   }
   lines.push_back(DottedLine("Esc", language.Tr(kHelpKeyActions.back())));

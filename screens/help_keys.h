@@ -9,6 +9,7 @@
 
 namespace quillox {
 
+class InputDevice;
 class Language;
 
 // The help page with the list of keys, and the slot of its heading over the list.
@@ -19,6 +20,7 @@ inline constexpr int kKeysHeadingSlot = 5;
 bool HelpNamesOtherKeys(const KeyBindings& bindings);
 // The keys in force, one line each: left, right, launch, pause and the fixed Esc, each as
 // "[KEY]......what it does", filled with dots to the page's width.
-std::vector<std::string> HelpKeyLines(const KeyBindings& bindings, const Language& language);
+std::vector<std::string> HelpKeyLines(const KeyBindings& bindings, InputDevice& keyboard,
+                                      const Language& language);
 
 }  // namespace quillox

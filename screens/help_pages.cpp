@@ -23,7 +23,8 @@ constexpr int kLastPage = kHelpPageCount;
 
 }  // namespace
 
-void DrawHelpPage(const Settings& settings, const ShellState& state, Canvas& canvas) {
+void DrawHelpPage(const Settings& settings, const ShellState& state, InputDevice& keyboard,
+                  Canvas& canvas) {
   const uint8_t page = state.helpPage;
   // Keys of the player's own take the place of the page's list and of the blank line over its
   // heading, which moves up a line to make room.
@@ -39,7 +40,7 @@ void DrawHelpPage(const Settings& settings, const ShellState& state, Canvas& can
   }
   if (ownKeys) {
     int slot = kKeysHeadingSlot;
-    for (const std::string& line : HelpKeyLines(settings.keys, canvas.Speaking()))
+    for (const std::string& line : HelpKeyLines(settings.keys, keyboard, canvas.Speaking()))
       canvas.DrawText(kTextX, kFirstLineY + kLinePitch * slot++, line, kScreenStyle);
   }
   canvas.DrawText(kPageNumberX, kPageNumberY,

@@ -28,12 +28,13 @@ int LineY(int line) {
   return kListTop + kRowPitch * line;
 }
 
-std::string Line(const Settings& s, const ShellState& state, int line, const Canvas& canvas) {
+std::string Line(const Settings& s, const ShellState& state, int line, InputDevice& keyboard,
+                 const Canvas& canvas) {
   if (line == kDefaultsLine) return std::string(canvas.Tr(text::kDefaultKeys));
   const auto action = static_cast<KeyAction>(line);
   const bool awaited = state.awaitingKey && state.menuCursor == line;
   return std::string(canvas.Tr(text::kKeyActionLabels[line])) +
-         (awaited ? std::string(text::kAwaitedKey) : KeyName(s.keys.Of(action), canvas.Speaking()));
+         (awaited ? std::string(text::kAwaitedKey) : KeyName(s.keys.Of(action), keyboard, canvas.Speaking()));
 }
 
 const Message& FootLine(const ShellState& state, uint32_t nowMs) {
@@ -58,13 +59,14 @@ bool KeysScreenAwaitsKey(const ModeFlags& flags, const ShellState& state) {
 }
 
 void DrawKeysScreen(const Settings& settings, const ShellState& state, uint32_t nowMs,
-                    Canvas& canvas) {
+                    InputDevice& keyboard, Canvas& canvas) {
   for (int line = 0; line < kLines; ++line)
-    canvas.DrawCentred(LineY(line), Line(settings, state, line, canvas), kScreenStyle);
+    canvas.DrawCentred(LineY(line), Line(settings, state, line, keyboard, canvas), kScreenStyle);
   canvas.DrawCentred(kPressEscY, canvas.Tr(FootLine(state, nowMs)), kScreenStyle);
   const uint8_t cursor = state.menuCursor;
   if (cursor < kLines) {
-    canvas.DrawCentred(LineY(cursor), Line(settings, state, cursor, canvas), kInvertedStyle);
+    canvas.DrawCentred(LineY(cursor), Line(settings, state, cursor, keyboard, canvas),
+                       kInvertedStyle);
   }
 }
 

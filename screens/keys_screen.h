@@ -11,12 +11,14 @@ struct Settings;
 struct ShellState;
 struct ModeFlags;
 class Canvas;
+class InputDevice;
 
 // The screen waits for a new key: the next key down is taken, whatever it is.
 bool KeysScreenAwaitsKey(const ModeFlags& flags, const ShellState& state);
 
+// `keyboard` names the keys by the letters its layout gives them.
 void DrawKeysScreen(const Settings& settings, const ShellState& state, uint32_t nowMs,
-                    Canvas& canvas);
+                    InputDevice& keyboard, Canvas& canvas);
 // Up and Down choose a line; Enter on an action waits for its new key, on the last line puts
 // the defaults back.
 void KeysScreenKeyDown(Shell& shell, uint16_t key);

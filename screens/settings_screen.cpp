@@ -162,9 +162,9 @@ void FurtherPageKeyDown(Shell& shell, uint8_t cursor, uint16_t key) {
 }  // namespace
 
 void DrawSettingsScreen(const Settings& settings, const ShellState& state, uint32_t nowMs,
-                        Canvas& canvas) {
+                        InputDevice& keyboard, Canvas& canvas) {
   const SettingsPage page = state.settingsPage;
-  if (page == SettingsPage::kKeys) return DrawKeysScreen(settings, state, nowMs, canvas);
+  if (page == SettingsPage::kKeys) return DrawKeysScreen(settings, state, nowMs, keyboard, canvas);
   for (int line = 0; line < LineCount(page); ++line)
     canvas.DrawCentred(LineY(line), Line(settings, page, line, canvas), kScreenStyle);
   canvas.DrawCentred(kPressEscY, canvas.Tr(text::kPressEsc), kScreenStyle);

@@ -16,6 +16,7 @@ class ScriptedInput : public InputDevice {
   // The simulated keyboard is a US one: each held key at its place there, and the keys held by
   // their place alone.
   void ReadPhysicalKeys(PhysicalKeyboardState& down) override;
+  uint16_t KeyTypedAt(uint16_t physicalKey) override;
   MouseReading ReadMouse() override;
   // The game pad while one is plugged in, else the plain joystick.
   JoystickReading ReadJoystick() override;

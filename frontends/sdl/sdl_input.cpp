@@ -36,6 +36,11 @@ void SdlInput::ReadPhysicalKeys(PhysicalKeyboardState& down) {
   }
 }
 
+uint16_t SdlInput::KeyTypedAt(uint16_t physicalKey) {
+  if (physicalKey >= SDL_NUM_SCANCODES) return 0;
+  return VirtualKeyOf(static_cast<SDL_Scancode>(physicalKey));
+}
+
 MouseReading SdlInput::ReadMouse() {
   MouseReading reading;
   const Uint32 buttons = SDL_GetRelativeMouseState(&reading.dx, &reading.dy);
