@@ -9,8 +9,8 @@
 #include "core/texts.h"
 #include "media/canvas.h"
 #include "media/canvas_font.h"
-#include "media/utf8.h"
 #include "media/text_styles.h"
+#include "media/utf8.h"
 #include "playfield/bonus.h"
 #include "screens/help_pages.h"
 #include "screens/hidden_settings.h"
@@ -33,7 +33,8 @@ std::string Join(const Canvas& canvas, const Message& label, std::string_view va
 // score in the middle, and off the menus' lines.
 void DrawSoundNotice(const Shell& shell, Canvas& canvas) {
   const ShellState& state = shell.state;
-  if (!state.soundNoticeShown || shell.clock.Ticks() - state.soundNoticeMs >= kSoundNoticeMs) return;
+  if (!state.soundNoticeShown || shell.clock.Ticks() - state.soundNoticeMs >= kSoundNoticeMs)
+    return;
   const std::string notice =
       Join(canvas, text::kSoundsLabel, canvas.Tr(shell.settings.soundOn ? text::kYes : text::kNo));
   const int width = kGlyphWidth * static_cast<int>(LetterCount(notice));

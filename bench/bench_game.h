@@ -86,7 +86,8 @@ class BenchGame {
 
   // Ends the logo: the main menu is up and stands still. False if it is not.
   bool ToStillMenu() {
-    game_.OnKeyUp(kKeySpace, PhysicalKeyOnUsKeyboard(kKeySpace));  // the logo ends on the next frame
+    game_.OnKeyUp(kKeySpace,
+                  PhysicalKeyOnUsKeyboard(kKeySpace));  // the logo ends on the next frame
     for (int i = 0; i < 3; ++i)
       Frame();
     return game_.world.flags.menuActive && !game_.world.flags.logoShown;

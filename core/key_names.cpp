@@ -90,7 +90,8 @@ std::string UsKeyName(uint16_t physicalKey, const Language& language) {
     return "NUM " + std::string(1, static_cast<char>('1' + physicalKey - kPhysicalKeypad1));
   }
   // F11 has a name for the refusal's sake; it switches the full screen and is never bound.
-  if (InRange(physicalKey, kPhysicalF1, 11)) return "F" + std::to_string(physicalKey - kPhysicalF1 + 1);
+  if (InRange(physicalKey, kPhysicalF1, 11))
+    return "F" + std::to_string(physicalKey - kPhysicalF1 + 1);
   for (const WordName& name : kWordNames) {
     if (name.key == physicalKey) return std::string(language.Tr(name.word));
   }

@@ -82,8 +82,8 @@ OwnedValue BoundKey(std::string name, KeyAction action) {
           [=](Settings& s, const std::string* stored) {
             const uint16_t fallback = KeyBindings{}.Of(action);
             const int32_t key = stored ? IntegerOr(*stored, fallback) : fallback;
-            const bool usable = key > 0 && key < kPhysicalKeyCount &&
-                                IsBindableKey(static_cast<uint16_t>(key));
+            const bool usable =
+                key > 0 && key < kPhysicalKeyCount && IsBindableKey(static_cast<uint16_t>(key));
             s.keys.Of(action) = usable ? static_cast<uint16_t>(key) : fallback;
           },
           [=](const Settings& s) { return std::to_string(s.keys.Of(action)); }};

@@ -31,7 +31,7 @@ struct Shell {
 
   ModeFlags& flags;
   ScreenFlow& flow;
-  Clock& clock;  // the pauses of the shell's screen changes
+  Clock& clock;           // the pauses of the shell's screen changes
   InputDevice& keyboard;  // the letters on the keys, to name the player's keys
 };
 

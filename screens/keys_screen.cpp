@@ -34,7 +34,8 @@ std::string Line(const Settings& s, const ShellState& state, int line, InputDevi
   const auto action = static_cast<KeyAction>(line);
   const bool awaited = state.awaitingKey && state.menuCursor == line;
   return std::string(canvas.Tr(text::kKeyActionLabels[line])) +
-         (awaited ? std::string(text::kAwaitedKey) : KeyName(s.keys.Of(action), keyboard, canvas.Speaking()));
+         (awaited ? std::string(text::kAwaitedKey)
+                  : KeyName(s.keys.Of(action), keyboard, canvas.Speaking()));
 }
 
 const Message& FootLine(const ShellState& state, uint32_t nowMs) {
@@ -54,8 +55,7 @@ void Refuse(Shell& shell, ShellState::KeyRefusal why) {
 }  // namespace
 
 bool KeysScreenAwaitsKey(const ModeFlags& flags, const ShellState& state) {
-  return SettingsTakeKeys(flags) && state.settingsPage == SettingsPage::kKeys &&
-         state.awaitingKey;
+  return SettingsTakeKeys(flags) && state.settingsPage == SettingsPage::kKeys && state.awaitingKey;
 }
 
 void DrawKeysScreen(const Settings& settings, const ShellState& state, uint32_t nowMs,

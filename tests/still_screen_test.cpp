@@ -40,7 +40,8 @@ void Hold(test::GameFixture& g, uint16_t key, bool down) {
 TEST(StillScreen, EveryFrameShowsThePictureDrawnFromScratch) {
   const std::vector<Step> steps = {
       {"the logo", [](auto&) {}, 30},
-      {"the logo skipped", [](auto& g) { g.game().OnKeyUp(kKeySpace, PhysicalKeyOnUsKeyboard(kKeySpace)); }, 10},
+      {"the logo skipped",
+       [](auto& g) { g.game().OnKeyUp(kKeySpace, PhysicalKeyOnUsKeyboard(kKeySpace)); }, 10},
       {"the menu's highlight down", [](auto& g) { Press(g, kKeyDown); }, 3},
       {"and up", [](auto& g) { Press(g, kKeyUp); }, 3},
       {"P on the menu", [](auto& g) { Press(g, kKeyP); }, 3},

@@ -28,7 +28,7 @@ class ScriptedInput : public InputDevice {
   bool active = true;
   KeyboardState keys{};
   PhysicalKeyboardState physicalKeys{};  // keys held that have no virtual-key code (Shift)
-  MouseReading mouse;  // motion gathers until the next reading
+  MouseReading mouse;                    // motion gathers until the next reading
   JoystickReading joystick = Centred();
   std::optional<PadState> pad;  // a game pad plugged in
   int padPulses = 0;            // rumble pulses asked of a plugged pad since the last dump
