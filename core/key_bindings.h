@@ -25,7 +25,6 @@ struct KeyBindings {
   // The action this physical key does, if any.
   std::optional<KeyAction> ActionOf(uint16_t physicalKey) const;
   bool operator==(const KeyBindings& other) const { return keys == other.keys; }
-  bool operator!=(const KeyBindings& other) const { return keys != other.keys; }
 };
 
 // Keys that keep their one meaning: Esc, both Enters and F11.
