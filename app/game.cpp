@@ -113,12 +113,12 @@ void Game::SetCaption(std::string caption) {
   platform.desktop.SetCaption(caption_);
 }
 
-void Game::OnKeyDown(uint16_t key) {
-  if (!ended_) keys_.OnKeyDown(key);
+void Game::OnKeyDown(uint16_t key, uint16_t physicalKey) {
+  if (!ended_) keys_.OnKeyDown(key, physicalKey);
 }
 
-void Game::OnKeyUp(uint16_t key) {
-  if (!ended_) keys_.OnKeyUp(key);
+void Game::OnKeyUp(uint16_t key, uint16_t physicalKey) {
+  if (!ended_) keys_.OnKeyUp(key, physicalKey);
 }
 
 void Game::RunFrame(int32_t lagCount) {

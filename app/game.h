@@ -29,8 +29,10 @@ class Game final : public ScreenFlow {
   // Start-up: the checks of the machine, the palette, full screen or window, the settings and
   // the logo. `firstArgument` is the program's first command-line argument, or empty.
   void Start(std::string_view firstArgument);
-  void OnKeyDown(uint16_t key);
-  void OnKeyUp(uint16_t key);
+  // A key event: its virtual-key code and where the key sits on the keyboard (a USB HID usage
+  // id, SDL's scancode; 0 for a pad's key or one the machine cannot place).
+  void OnKeyDown(uint16_t key, uint16_t physicalKey);
+  void OnKeyUp(uint16_t key, uint16_t physicalKey);
   // The frame: input, sprites, picture, texts.
   void RunFrame(int32_t lagCount);
   // The program gained or lost activation.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/key_handlers.h"
 
+#include <optional>
 #include <string>
 
 #include "core/screen_conditions.h"
@@ -9,6 +10,7 @@
 #include "screens/help_pages.h"
 #include "screens/hidden_settings.h"
 #include "screens/high_scores.h"
+#include "screens/keys_screen.h"
 #include "screens/main_menu.h"
 #include "screens/settings_screen.h"
 
@@ -28,9 +30,21 @@ void KeyHandlers::LeaveWithEsc() {
   if (f.secretSettingsShown) LeaveHiddenSettings(shell_);
 }
 
-void KeyHandlers::OnKeyDown(uint16_t key) {
-  if (key >= kKeyCodeCount) return;
+void KeyHandlers::SwitchSounds() {
+  shell_.sounds.ToggleKeepingMusicWish();
+  shell_.flow.SaveSettings();
+  shell_.state.soundNoticeShown = true;
+  shell_.state.soundNoticeMs = shell_.clock.Ticks();
+}
+
+void KeyHandlers::OnKeyDown(uint16_t key, uint16_t physicalKey) {
+  if (key >= kKeyCodeCount || physicalKey >= kPhysicalKeyCount) return;
   const ModeFlags& f = shell_.flags;
+  // The keys' screen waiting for a key takes the next one whole, Esc and Enter included.
+  if (KeysScreenAwaitsKey(f, shell_.state)) {
+    takenKey_ = physicalKey;
+    return TakeNewKey(shell_, key, physicalKey);
+  }
   // A key held down as the name entry opens (a Space that launched the last ball, a pad's A)
   // types nothing into it, nor do its auto-repeats, until it has come up.
   if (!f.nameEntry) {
@@ -53,10 +67,17 @@ void KeyHandlers::OnKeyDown(uint16_t key) {
   if (key == kKeyEsc) LeaveWithEsc();
 }
 
-void KeyHandlers::OnKeyUp(uint16_t key) {
-  if (key >= kKeyCodeCount) return;
+void KeyHandlers::OnKeyUp(uint16_t key, uint16_t physicalKey) {
+  if (key >= kKeyCodeCount || physicalKey >= kPhysicalKeyCount) return;
   keysDownBeforeNameEntry_[key] = false;
+  if (physicalKey != 0 && physicalKey == takenKey_) {
+    takenKey_ = 0;
+    return;
+  }
   ModeFlags& f = shell_.flags;
+  // The pad's Start pauses whatever key the pause has; the pad has no mute button.
+  const std::optional<KeyAction> action =
+      key == kKeyPadStart ? KeyAction::kPause : shell_.settings.keys.ActionOf(physicalKey);
   if (IsPadKey(key)) {
     if (f.nameEntry) return NameEntryPadKeyUp(shell_, counters_.score, key);
     key = KeyThePadStandsFor(key);
@@ -65,10 +86,13 @@ void KeyHandlers::OnKeyUp(uint16_t key) {
     if (IsLetterKey(key)) AddSecretChar(shell_, std::string(1, static_cast<char>(key)));
     if (key == kKeyEsc || key == kKeyEnter || key == kKeySpace) f.logoShown = false;
   }
-  // P types a letter during a name entry instead of pausing.
+  // The pause key (P unless the player chose another) types a letter during a name entry instead
+  // of pausing.
   // Quirk: on the menu it pauses invisibly; the next game or menu entry clears it
   // (docs/quirks.md).
-  if (!f.nameEntry && key == kKeyP) f.paused = !f.paused;
+  if (!f.nameEntry && action == KeyAction::kPause) f.paused = !f.paused;
+  // The mute key types its letter in a name entry too.
+  if (!f.nameEntry && action == KeyAction::kMute) SwitchSounds();
   if (f.helpShown) HelpKeyUp(shell_, key);
   if (f.nameEntry && key == kKeyEnter) FinishNameEntry(shell_, counters_.score);
 }

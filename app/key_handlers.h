@@ -16,18 +16,24 @@ class KeyHandlers {
   // The keys act on the shell's screens; a name entry also reads the score of the game.
   KeyHandlers(Shell& shell, const GameCounters& counters) : shell_(shell), counters_(counters) {}
 
-  void OnKeyDown(uint16_t key);
-  void OnKeyUp(uint16_t key);
+  // `key` is the virtual-key code, `physicalKey` where the key sits (0 for a pad's key, and for
+  // one the machine cannot place).
+  void OnKeyDown(uint16_t key, uint16_t physicalKey);
+  void OnKeyUp(uint16_t key, uint16_t physicalKey);
 
  private:
   // Esc leaves whatever is up.
   void LeaveWithEsc();
+  // The mute key: the sounds' switch, stored at once, and its notice over the picture.
+  void SwitchSounds();
 
   Shell& shell_;
   const GameCounters& counters_;
   // The keys that went down while no name entry was open and have not come up since: their
   // auto-repeats must not type into a name entry that opened meanwhile.
   KeyboardState keysDownBeforeNameEntry_{};
+  // The key the keys' screen took: its coming up must not pause or mute as well.
+  uint16_t takenKey_ = 0;
 };
 
 }  // namespace quillox

@@ -8,7 +8,9 @@
 #include "core/shell.h"
 #include "core/texts.h"
 #include "media/canvas.h"
+#include "media/canvas_font.h"
 #include "media/text_styles.h"
+#include "media/utf8.h"
 #include "playfield/bonus.h"
 #include "screens/help_pages.h"
 #include "screens/hidden_settings.h"
@@ -19,17 +21,35 @@
 namespace quillox {
 namespace {
 
+// The mute key's notice stays this long.
+constexpr uint32_t kSoundNoticeMs = 1000;
+constexpr int kSoundNoticeMargin = 2;
+
 std::string Join(const Canvas& canvas, const Message& label, std::string_view value) {
   return std::string(canvas.Tr(label)) + std::string(value);
+}
+
+// "ZVUKY: ANO" or "NE" in the top right corner: above the play field's ceiling, clear of the
+// score in the middle, and off the menus' lines.
+void DrawSoundNotice(const Shell& shell, Canvas& canvas) {
+  const ShellState& state = shell.state;
+  if (!state.soundNoticeShown || shell.clock.Ticks() - state.soundNoticeMs >= kSoundNoticeMs)
+    return;
+  const std::string notice =
+      Join(canvas, text::kSoundsLabel, canvas.Tr(shell.settings.soundOn ? text::kYes : text::kNo));
+  const int width = kGlyphWidth * static_cast<int>(LetterCount(notice));
+  canvas.DrawText(kScreenWidth - kSoundNoticeMargin - width, 0, notice, kPlayStyle);
 }
 
 }  // namespace
 
 void DrawOverlayTexts(const ModeFlags& f, const GameCounters& c, const Shell& shell,
                       Canvas& canvas) {
-  if (f.helpShown) DrawHelpPage(shell.state, canvas);
+  if (f.helpShown) DrawHelpPage(shell.settings, shell.state, shell.keyboard, canvas);
   if (MainMenuUp(f)) DrawMainMenu(shell.state, canvas);
-  if (SettingsDrawn(f)) DrawSettingsScreen(shell.settings, shell.state, canvas);
+  if (SettingsDrawn(f)) {
+    DrawSettingsScreen(shell.settings, shell.state, shell.clock.Ticks(), shell.keyboard, canvas);
+  }
   if (HiddenSettingsDrawn(f)) DrawHiddenSettings(shell.hidden, shell.state, canvas);
 
   if (c.bonus.Running() && PlayFieldInView(f)) {
@@ -60,6 +80,7 @@ void DrawOverlayTexts(const ModeFlags& f, const GameCounters& c, const Shell& sh
   // Drawn last, so it stays on top of every other play text.
   if (ScoreLineShown(f))
     canvas.DrawCentred(0, Join(canvas, text::kScore, std::to_string(c.score)), kScoreStyle);
+  DrawSoundNotice(shell, canvas);
 }
 
 }  // namespace quillox

@@ -86,7 +86,8 @@ class BenchGame {
 
   // Ends the logo: the main menu is up and stands still. False if it is not.
   bool ToStillMenu() {
-    game_.OnKeyUp(kKeySpace);  // the logo ends on the next frame
+    game_.OnKeyUp(kKeySpace,
+                  PhysicalKeyOnUsKeyboard(kKeySpace));  // the logo ends on the next frame
     for (int i = 0; i < 3; ++i)
       Frame();
     return game_.world.flags.menuActive && !game_.world.flags.logoShown;
@@ -97,7 +98,7 @@ class BenchGame {
   bool ToPlay() {
     if (!ToStillMenu()) return false;
     game_.world.shell.hidden.startLevel = 20;
-    game_.OnKeyDown(kKeyEnter);  // "NOVÁ HRA"
+    game_.OnKeyDown(kKeyEnter, PhysicalKeyOnUsKeyboard(kKeyEnter));  // "NOVÁ HRA"
     for (int i = 0; i < 1000 && game_.world.play.counters.ballsInPlay == 0; ++i)
       Frame();
     sweeping_ = true;

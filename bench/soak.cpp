@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   HeadlessMachine machine({.arguments = {"-nofullscreen"}}, storage);
   machine.Start();
   Game& game = machine.Program();
-  game.OnKeyUp(kKeySpace);  // past the logo
+  game.OnKeyUp(kKeySpace, PhysicalKeyOnUsKeyboard(kKeySpace));  // past the logo
 
   uint64_t virtualMs = 0;  // the 32-bit tick count wraps after 49 days; this does not
   uint64_t nextReport = 0;
@@ -53,9 +53,9 @@ int main(int argc, char** argv) {
     if (game.world.flags.menuActive) {
       // Down to "DEMO" and Enter; the menu comes back with its cursor on the first line.
       for (int i = 0; i < 4; ++i)
-        game.OnKeyDown(kKeyDown);
+        game.OnKeyDown(kKeyDown, PhysicalKeyOnUsKeyboard(kKeyDown));
       const uint32_t before = machine.clock.Ticks();
-      game.OnKeyDown(kKeyEnter);
+      game.OnKeyDown(kKeyEnter, PhysicalKeyOnUsKeyboard(kKeyEnter));
       virtualMs += machine.clock.Ticks() - before;
       ++demos;
     }

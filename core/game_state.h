@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/key_bindings.h"
+
 namespace quillox {
 
 // The bonuses by the number the draw gives them; playfield/bonus.cpp holds what each one does.
@@ -105,6 +107,7 @@ struct Settings {
   uint8_t effectsVolume = kFullVolume;
   bool fullScreen = true;  // how the next start shows the picture, unless its command line says
   PictureAspect aspect = PictureAspect::kSquarePixels;
+  KeyBindings keys;  // the player's own keys, by physical key
 };
 
 // Process lifetime, never stored. Quirk: every run starts with these, whatever an earlier run
@@ -129,6 +132,14 @@ struct ShellState {
   int32_t logoMs = 0;     // milliseconds gathered toward the next logo step
   uint8_t logoSteps = 0;  // logo steps counted so far
   char nameLetter = ' ';  // the letter a pad has picked under the name entry's cursor
+  // The keys' screen asks for the key of its highlighted action; the next key down is taken.
+  bool awaitingKey = false;
+  // Why the keys' screen refused the last key (shown for a moment from refusalMs on).
+  enum class KeyRefusal : uint8_t { kNone, kInUse, kFixed } keyRefusal = KeyRefusal::kNone;
+  uint32_t keyRefusalMs = 0;
+  // The mute key's notice over the picture, shown for a second from soundNoticeMs on.
+  bool soundNoticeShown = false;
+  uint32_t soundNoticeMs = 0;
 };
 
 }  // namespace quillox

@@ -16,6 +16,8 @@ class PlaySettings {
 
   ControlDevice Control() const { return settings_.controlDevice; }
   GameSpeed Speed() const { return settings_.gameSpeed; }
+  // The player's keys for steering and the launch in keyboard mode.
+  const KeyBindings& Keys() const { return settings_.keys; }
   // The points of the high-score table's last row: a game that ends with as many asks for a name.
   int32_t LowestHighScore() const { return settings_.highScorePoints.back(); }
   const HiddenSettings& Hidden() const { return hidden_; }

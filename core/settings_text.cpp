@@ -75,6 +75,20 @@ OwnedValue Ranged(std::string name, int32_t fallback, int32_t first, int32_t las
           [=](const Settings& s) { return std::to_string(static_cast<int32_t>(*field(&s))); }};
 }
 
+// One action's key: a key the game cannot bind (not a number, a fixed key, one without a name)
+// reads as the action's default. Two actions on one key are caught once every key is read.
+OwnedValue BoundKey(std::string name, KeyAction action) {
+  return {std::move(name),
+          [=](Settings& s, const std::string* stored) {
+            const uint16_t fallback = KeyBindings{}.Of(action);
+            const int32_t key = stored ? IntegerOr(*stored, fallback) : fallback;
+            const bool usable =
+                key > 0 && key < kPhysicalKeyCount && IsBindableKey(static_cast<uint16_t>(key));
+            s.keys.Of(action) = usable ? static_cast<uint16_t>(key) : fallback;
+          },
+          [=](const Settings& s) { return std::to_string(s.keys.Of(action)); }};
+}
+
 // Every value the game owns, in the order the game has always written them. A new setting is
 // one more row here (at the end, so that the files already written keep their order).
 const std::vector<OwnedValue>& OwnedValues() {
@@ -98,6 +112,11 @@ const std::vector<OwnedValue>& OwnedValues() {
       Ranged("efekty", kFullVolume, 0, kFullVolume, [](auto* s) { return &s->effectsVolume; }),
       Ranged("obraz", 1, 0, 1, [](auto* s) { return &s->fullScreen; }),
       Ranged("pomer", 0, 0, 1, [](auto* s) { return &s->aspect; }),
+      BoundKey("klavesa_vlevo", KeyAction::kLeft),
+      BoundKey("klavesa_vpravo", KeyAction::kRight),
+      BoundKey("klavesa_start", KeyAction::kLaunch),
+      BoundKey("klavesa_pauza", KeyAction::kPause),
+      BoundKey("klavesa_zvuk", KeyAction::kMute),
   };
   return values;
 }
@@ -181,6 +200,8 @@ void ReadSettingsValues(const SettingsSection& section, Settings& settings) {
     const auto found = section.values.find(value.name);
     value.read(settings, found == section.values.end() ? nullptr : &found->second);
   }
+  // Two actions on one key would leave one of them without a key: all go back to the defaults.
+  if (!BindingsUsable(settings.keys)) settings.keys = KeyBindings{};
 }
 
 std::string UpdateSettingsText(std::string_view text, const Settings& settings) {

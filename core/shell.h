@@ -18,7 +18,8 @@ struct Shell {
         settingsFile(platform.storage, platform.desktop),
         flags(sharedFlags),
         flow(screenFlow),
-        clock(platform.clock) {}
+        clock(platform.clock),
+        keyboard(platform.input) {}
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
 
@@ -30,7 +31,8 @@ struct Shell {
 
   ModeFlags& flags;
   ScreenFlow& flow;
-  Clock& clock;  // the pauses of the shell's screen changes
+  Clock& clock;           // the pauses of the shell's screen changes
+  InputDevice& keyboard;  // the letters on the keys, to name the player's keys
 };
 
 }  // namespace quillox

@@ -49,4 +49,15 @@ void SoundBoard::Toggle() {
   }
 }
 
+void SoundBoard::ToggleKeepingMusicWish() {
+  const bool musicWished = musicPlaying_;
+  if (soundOn_) {
+    Toggle();
+  } else {
+    soundOn_ = true;
+    if (musicWished) Play(Sound::kMusic);
+  }
+  musicPlaying_ = musicWished;
+}
+
 }  // namespace quillox

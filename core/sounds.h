@@ -44,6 +44,9 @@ class SoundBoard {
   // Switches the sounds off, which stops the music at once, or on, which starts the music from
   // its beginning whatever was asked before.
   void Toggle();
+  // The same switch for the mute key, which works anywhere: the music stays asked for or not as
+  // it was, so switching on starts it (from its beginning) only where it belongs, never in play.
+  void ToggleKeepingMusicWish();
 
   WaveCatalogue& Waves() { return waves_; }
 

@@ -78,6 +78,27 @@ inline constexpr std::array<Message, 2> kPictureModes = {Translatable("OKNO"),
 inline constexpr Message kAspectLabel = Translatable("POMĚR STRAN: ");
 inline constexpr std::array<std::string_view, 2> kAspects = {"16:10", "4:3"};
 
+// The player's own keys.
+// TRANSLATORS: the second settings page's line that opens the keys' screen.
+inline constexpr Message kKeysLine = Translatable("KLÁVESY...");
+// TRANSLATORS: the keys' screen: each action's label, followed by its key's name; keep the blank
+// at its end. A label with its key takes at most 30 letters (key names take up to 12).
+inline constexpr std::array<Message, 5> kKeyActionLabels = {
+    Translatable("keys screen", "VLEVO: "), Translatable("keys screen", "VPRAVO: "),
+    Translatable("keys screen", "ODPAL: "), Translatable("keys screen", "PAUZA: "),
+    Translatable("keys screen", "ZTLUMENÍ: ")};
+// TRANSLATORS: the keys' screen's line that puts back the keys the game comes with.
+inline constexpr Message kDefaultKeys = Translatable("VÝCHOZÍ");
+// In place of the action's key while the keys' screen waits for the new one.
+inline constexpr std::string_view kAwaitedKey = "?";
+// TRANSLATORS: at the foot of the keys' screen while it waits for a key; at most 40 letters.
+inline constexpr Message kPressNewKey = Translatable("STISKNI NOVOU KLÁVESU...");
+// TRANSLATORS: for a moment when the key pressed already does another action; at most 40 letters.
+inline constexpr Message kKeyInUse = Translatable("TA KLÁVESA UŽ JE POUŽITÁ");
+// TRANSLATORS: for a moment when the key pressed is Esc, Enter or F11, which keep their meaning;
+// at most 40 letters.
+inline constexpr Message kKeyFixed = Translatable("TUTO KLÁVESU NELZE ZMĚNIT");
+
 // The hidden settings screen: each label is followed directly by its number.
 // TRANSLATORS: each is followed directly by a number of up to six digits.
 inline constexpr std::array<Message, 4> kHiddenSettingLabels = {

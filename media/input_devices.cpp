@@ -51,8 +51,10 @@ void InputDevices::Update() {
   }
 
   keys_.fill(false);
+  physicalKeys_.fill(false);
   if (keyboardEnabled && active) {
     device_.ReadKeyboard(keys_);
+    device_.ReadPhysicalKeys(physicalKeys_);
     AddPadEquivalents(keys_);
   }
 
@@ -73,6 +75,11 @@ void InputDevices::Update() {
 bool InputDevices::IsKeyDown(int virtualKey) const {
   if (virtualKey < 1 || virtualKey >= kKeyCodeCount || !keyboardEnabled) return false;
   return keys_[virtualKey];
+}
+
+bool InputDevices::IsPhysicalKeyDown(int physicalKey) const {
+  if (physicalKey < 1 || physicalKey >= kPhysicalKeyCount || !keyboardEnabled) return false;
+  return physicalKeys_[physicalKey];
 }
 
 }  // namespace quillox

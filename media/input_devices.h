@@ -37,6 +37,9 @@ class InputDevices {
   // keyboard is disabled. A pad's held keys count as the keys they stand for, and its A as Space
   // too, so the pad plays in keyboard mode.
   bool IsKeyDown(int virtualKey) const;
+  // Whether the key at this place on the keyboard was down at the last update; false outside
+  // 1..255 and while the keyboard is disabled. A pad never holds one.
+  bool IsPhysicalKeyDown(int physicalKey) const;
   const InputStateSet& States() const { return states_; }
   // A short light pulse of the pad's rumble.
   void PulsePad() { device_.PulsePad(); }
@@ -44,6 +47,7 @@ class InputDevices {
  private:
   InputDevice& device_;
   KeyboardState keys_{};
+  PhysicalKeyboardState physicalKeys_{};
   InputStateSet states_;
   // The direction each stick axis held at the last update (-1, 0, 1), for the hysteresis.
   int stickX_ = 0, stickY_ = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playfield/paddle.h"
 
+#include "core/key_bindings.h"
 #include "core/layout.h"
 #include "core/play.h"
 #include "core/screen_conditions.h"
@@ -63,9 +64,10 @@ void Paddle::PlayerControl(double step) {
   const InputDevices& input = play_.input;
   bool left, right, launch;
   if (play_.settings.Control() == ControlDevice::kKeyboard) {
-    left = input.IsKeyDown(kKeyLeft);
-    right = input.IsKeyDown(kKeyRight);
-    launch = input.IsKeyDown(kKeySpace);
+    const KeyBindings& keys = play_.settings.Keys();
+    left = ActionHeld(input, keys, KeyAction::kLeft);
+    right = ActionHeld(input, keys, KeyAction::kRight);
+    launch = ActionHeld(input, keys, KeyAction::kLaunch);
   } else {
     left = input.States()[kStateLeft];
     right = input.States()[kStateRight];

@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "media/canvas.h"
 #include "media/text_styles.h"
+#include "screens/help_keys.h"
 #include "screens/help_text.h"
 #include "screens/hidden_settings.h"
 
@@ -22,13 +23,25 @@ constexpr int kLastPage = kHelpPageCount;
 
 }  // namespace
 
-void DrawHelpPage(const ShellState& state, Canvas& canvas) {
+void DrawHelpPage(const Settings& settings, const ShellState& state, InputDevice& keyboard,
+                  Canvas& canvas) {
   const uint8_t page = state.helpPage;
+  // Keys of the player's own take the place of the page's list and of the blank line over its
+  // heading, which moves up a line to make room.
+  const bool ownKeys = page == kKeysHelpPage && HelpNamesOtherKeys(settings.keys);
   if (page >= 1 && page <= kLastPage) {
     for (const HelpLine& line : HelpPageLines(canvas.Tr(kHelpPages[page - 1]))) {
-      canvas.DrawText(kTextX, kFirstLineY + kLinePitch * line.slot, line.text,
+      int slot = line.slot;
+      if (ownKeys && slot > kKeysHeadingSlot) continue;
+      if (ownKeys && slot == kKeysHeadingSlot) --slot;
+      canvas.DrawText(kTextX, kFirstLineY + kLinePitch * slot, line.text,
                       line.heading ? kInvertedStyle : kScreenStyle);
     }
+  }
+  if (ownKeys) {
+    int slot = kKeysHeadingSlot;
+    for (const std::string& line : HelpKeyLines(settings.keys, keyboard, canvas.Speaking()))
+      canvas.DrawText(kTextX, kFirstLineY + kLinePitch * slot++, line, kScreenStyle);
   }
   canvas.DrawText(kPageNumberX, kPageNumberY,
                   std::string(canvas.Tr(text::kHelpPage)) + std::to_string(page) +

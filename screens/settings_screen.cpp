@@ -13,6 +13,7 @@
 #include "media/canvas.h"
 #include "media/language.h"
 #include "media/text_styles.h"
+#include "screens/keys_screen.h"
 #include "screens/menu_cursor.h"
 
 namespace quillox {
@@ -33,6 +34,7 @@ enum FurtherPageLine : uint8_t {
   kEffectsLine,
   kPictureLine,
   kAspectLine,
+  kKeysLine,
   kFurtherPageLines
 };
 
@@ -91,8 +93,10 @@ std::string FurtherPageText(const Settings& s, int line, const Canvas& canvas) {
       return Join(canvas, text::kEffectsVolumeLabel, std::to_string(s.effectsVolume));
     case kPictureLine:
       return Join(canvas, text::kPictureLabel, canvas.Tr(text::kPictureModes[s.fullScreen]));
-    default:
+    case kAspectLine:
       return Join(canvas, text::kAspectLabel, text::kAspects[static_cast<int>(s.aspect)]);
+    default:
+      return std::string(canvas.Tr(text::kKeysLine));
   }
 }
 
@@ -149,12 +153,18 @@ void FurtherPageKeyDown(Shell& shell, uint8_t cursor, uint16_t key) {
     s.aspect = s.aspect == PictureAspect::kSquarePixels ? PictureAspect::kFourThree
                                                         : PictureAspect::kSquarePixels;
   }
+  if (cursor == kKeysLine) {
+    shell.state.settingsPage = SettingsPage::kKeys;
+    shell.state.menuCursor = 0;
+  }
 }
 
 }  // namespace
 
-void DrawSettingsScreen(const Settings& settings, const ShellState& state, Canvas& canvas) {
+void DrawSettingsScreen(const Settings& settings, const ShellState& state, uint32_t nowMs,
+                        InputDevice& keyboard, Canvas& canvas) {
   const SettingsPage page = state.settingsPage;
+  if (page == SettingsPage::kKeys) return DrawKeysScreen(settings, state, nowMs, keyboard, canvas);
   for (int line = 0; line < LineCount(page); ++line)
     canvas.DrawCentred(LineY(line), Line(settings, page, line, canvas), kScreenStyle);
   canvas.DrawCentred(kPressEscY, canvas.Tr(text::kPressEsc), kScreenStyle);
@@ -167,12 +177,19 @@ void DrawSettingsScreen(const Settings& settings, const ShellState& state, Canva
 void SettingsKeyDown(Shell& shell, uint16_t key) {
   uint8_t& cursor = shell.state.menuCursor;
   const SettingsPage page = shell.state.settingsPage;
+  if (page == SettingsPage::kKeys) return KeysScreenKeyDown(shell, key);
   MoveCursor(cursor, key, LineCount(page));
   if (page == SettingsPage::kFurther) return FurtherPageKeyDown(shell, cursor, key);
   if (key == kKeyEnter) FirstPageKeyDown(shell, cursor);
 }
 
 void LeaveSettings(Shell& shell) {
+  // Esc on the keys' screen goes back to the second page, onto the line that opened it.
+  if (shell.state.settingsPage == SettingsPage::kKeys) {
+    shell.state.settingsPage = SettingsPage::kFurther;
+    shell.state.menuCursor = kKeysLine;
+    return;
+  }
   // Esc on the second page goes back to the first, onto the line that opened it.
   if (shell.state.settingsPage != SettingsPage::kFirst) {
     shell.state.settingsPage = SettingsPage::kFirst;

@@ -15,8 +15,8 @@ struct FromMenu : test::GameFixture {
     SkipLogo();
     world().shell.settings.controlDevice = device;
     for (int i = 0; i < line; ++i)
-      game().OnKeyDown(kKeyDown);
-    game().OnKeyDown(kKeyEnter);
+      game().OnKeyDown(kKeyDown, PhysicalKeyOnUsKeyboard(kKeyDown));
+    game().OnKeyDown(kKeyEnter, PhysicalKeyOnUsKeyboard(kKeyEnter));
     Frames(16, 2);
   }
 };
@@ -36,10 +36,10 @@ TEST(Pointer, KeptOnlyWhileTheMouseSteersAGameThatGoesOn) {
   HeadlessDesktop& desktop = mouse.machine().desktop;
   EXPECT_TRUE(desktop.pointerKept);
 
-  mouse.game().OnKeyUp(kKeyP);  // paused
+  mouse.game().OnKeyUp(kKeyP, PhysicalKeyOnUsKeyboard(kKeyP));  // paused
   mouse.Frames(16);
   EXPECT_FALSE(desktop.pointerKept);
-  mouse.game().OnKeyUp(kKeyP);
+  mouse.game().OnKeyUp(kKeyP, PhysicalKeyOnUsKeyboard(kKeyP));
   mouse.Frames(16);
   EXPECT_TRUE(desktop.pointerKept);
 
@@ -49,11 +49,11 @@ TEST(Pointer, KeptOnlyWhileTheMouseSteersAGameThatGoesOn) {
   mouse.machine().Activate(true);
   mouse.Frames(16);
   EXPECT_FALSE(desktop.pointerKept);
-  mouse.game().OnKeyUp(kKeyP);
+  mouse.game().OnKeyUp(kKeyP, PhysicalKeyOnUsKeyboard(kKeyP));
   mouse.Frames(16);
   EXPECT_TRUE(desktop.pointerKept);
 
-  mouse.game().OnKeyDown(kKeyEsc);  // back to the menu
+  mouse.game().OnKeyDown(kKeyEsc, PhysicalKeyOnUsKeyboard(kKeyEsc));  // back to the menu
   mouse.Frames(16);
   EXPECT_FALSE(desktop.pointerKept);
 

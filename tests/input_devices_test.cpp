@@ -12,6 +12,8 @@ class StickOnly : public InputDevice {
  public:
   bool WindowActive() override { return true; }
   void ReadKeyboard(KeyboardState& down) override { down.fill(false); }
+  void ReadPhysicalKeys(PhysicalKeyboardState& down) override { down.fill(false); }
+  uint16_t KeyTypedAt(uint16_t /*physicalKey*/) override { return 0; }
   MouseReading ReadMouse() override { return {}; }
   JoystickReading ReadJoystick() override { return stick; }
   void PulsePad() override {}

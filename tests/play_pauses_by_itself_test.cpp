@@ -16,8 +16,8 @@ void ChooseMenuLine(test::GameFixture& game, int line, ControlDevice device) {
   game.SkipLogo();
   game.world().shell.settings.controlDevice = device;
   for (int i = 0; i < line; ++i)
-    game.game().OnKeyDown(kKeyDown);
-  game.game().OnKeyDown(kKeyEnter);
+    game.game().OnKeyDown(kKeyDown, PhysicalKeyOnUsKeyboard(kKeyDown));
+  game.game().OnKeyDown(kKeyEnter, PhysicalKeyOnUsKeyboard(kKeyEnter));
   game.Frames(16, 2);
 }
 
@@ -25,7 +25,7 @@ void ChooseMenuLine(test::GameFixture& game, int line, ControlDevice device) {
 void LoseTheOnlyBall(test::GameFixture& game) {
   game.SkipLogo();
   game.world().shell.hidden.startLives = 0;
-  game.game().OnKeyDown(kKeyEnter);
+  game.game().OnKeyDown(kKeyEnter, PhysicalKeyOnUsKeyboard(kKeyEnter));
   game.Frames(16, 2);
   game.machine().input.keys[kKeySpace] = true;
   for (int i = 0; i < 20 && !game.world().flags.gameOver; ++i)
@@ -71,11 +71,11 @@ TEST(PlayPausesByItself, OnTheReturnFromTheBackgroundInPlayOnly) {
 TEST(PlayPausesByItself, APauseOfTheGameOutlivesTheBackground) {
   test::GameFixture game;
   ChooseMenuLine(game, 0, ControlDevice::kKeyboard);
-  game.game().OnKeyUp(kKeyP);
+  game.game().OnKeyUp(kKeyP, PhysicalKeyOnUsKeyboard(kKeyP));
   game.machine().Activate(false);
   game.machine().Activate(true);
   EXPECT_TRUE(game.world().flags.paused) << "the return pauses, it does not toggle";
-  game.game().OnKeyUp(kKeyP);
+  game.game().OnKeyUp(kKeyP, PhysicalKeyOnUsKeyboard(kKeyP));
   EXPECT_FALSE(game.world().flags.paused);
 }
 

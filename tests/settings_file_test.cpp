@@ -122,6 +122,37 @@ TEST(SettingsFile, TheFurtherSettingsFallBackToTheirDefaults) {
   }
 }
 
+// The player's keys, by physical key: an older file has the game's own keys; a key that is no
+// number, that the game cannot name, or that is fixed (Esc, Enter, F11) gives that action its
+// default; two actions on one key, however they came about, give every action its default.
+TEST(SettingsFile, TheKeysFallBackToTheirDefaults) {
+  using Keys = std::array<uint16_t, kKeyActionCount>;
+  const Keys defaults = {kPhysicalLeft, kPhysicalRight, kPhysicalSpace, kPhysicalP, kPhysicalM};
+  struct Case {
+    std::string_view file;
+    Keys keys;
+  };
+  const Case cases[] = {
+      {"[Quillox]\nzvuk=1\n", defaults},
+      {"[Quillox]\nklavesa_vlevo=4\nklavesa_vpravo=7\nklavesa_start=225\nklavesa_pauza=43\n"
+       "klavesa_zvuk=69\n",
+       {4, 7, 225, 43, 69}},
+      {"[Quillox]\nklavesa_vlevo=A\nklavesa_vpravo=41\nklavesa_start=40\nklavesa_pauza=68\n"
+       "klavesa_zvuk=88\n",
+       defaults},
+      {"[Quillox]\nklavesa_vlevo=0\nklavesa_vpravo=-79\nklavesa_start=300\nklavesa_pauza=\n"
+       "klavesa_zvuk=200\n",
+       defaults},
+      {"[Quillox]\nklavesa_vlevo=4\nklavesa_start=4\n", defaults},
+      {"[Quillox]\nklavesa_vlevo=79\n", defaults},
+      {"[Quillox]\nklavesa_vlevo=4\nklavesa_zvuk=x\n",
+       {4, kPhysicalRight, kPhysicalSpace, kPhysicalP, kPhysicalM}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Loaded(std::string(c.file)).keys.keys, c.keys) << c.file;
+  }
+}
+
 TEST(SettingsFile, SavesEveryValueInItsOrderAndReadsThemBack) {
   test::TempDir dir;
   FileSettingsStorage storage(dir.path());
@@ -137,12 +168,14 @@ TEST(SettingsFile, SavesEveryValueInItsOrderAndReadsThemBack) {
   s.effectsVolume = 0;
   s.fullScreen = false;
   s.aspect = PictureAspect::kFourThree;
+  s.keys.keys = {kPhysicalA, kPhysicalA + 3, kPhysicalLeftCtrl, kPhysicalTab, kPhysicalF1};
   Save(storage, s);
   EXPECT_EQ(ReadFile(storage.FilePath()),
             "[Quillox]\nscore1_name=A\nscore2_name=\nscore3_name=C C\nscore4_name=D\n"
             "score5_name=E\nscore1_points=9000\nscore2_points=8000\nscore3_points=7000\n"
             "score4_points=6000\nscore5_points=-5\novladani=7\nrychlost=2\nzvuk=0\njmeno=HRÁČ\n"
-            "jazyk=de\nhudba=3\nefekty=0\nobraz=0\npomer=1\n");
+            "jazyk=de\nhudba=3\nefekty=0\nobraz=0\npomer=1\nklavesa_vlevo=4\n"
+            "klavesa_vpravo=7\nklavesa_start=224\nklavesa_pauza=43\nklavesa_zvuk=58\n");
   Settings back;
   SettingsFile(storage, desktop).Load(back);
   EXPECT_EQ(back.highScoreNames, s.highScoreNames);
@@ -156,6 +189,7 @@ TEST(SettingsFile, SavesEveryValueInItsOrderAndReadsThemBack) {
   EXPECT_EQ(back.effectsVolume, 0);
   EXPECT_FALSE(back.fullScreen);
   EXPECT_EQ(back.aspect, PictureAspect::kFourThree);
+  EXPECT_EQ(back.keys, s.keys);
   // Nothing is left beside the file but the lock that copies of the game share.
   std::set<std::string> entries;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -416,6 +450,11 @@ TEST(SettingsFile, ASaveChangesOnlyTheValuesTheGameOwns) {
                                           "efekty=10",
                                           "obraz=0",
                                           "pomer=1",
+                                          "klavesa_vlevo=80",
+                                          "klavesa_vpravo=79",
+                                          "klavesa_start=44",
+                                          "klavesa_pauza=19",
+                                          "klavesa_zvuk=16",
                                           "",
                                           "[Balicky]",
                                           "jmeno=cizi",

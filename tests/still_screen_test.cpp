@@ -21,8 +21,8 @@ struct Step {
 };
 
 void Press(test::GameFixture& g, uint16_t key) {
-  g.game().OnKeyDown(key);
-  g.game().OnKeyUp(key);
+  g.game().OnKeyDown(key, PhysicalKeyOnUsKeyboard(key));
+  g.game().OnKeyUp(key, PhysicalKeyOnUsKeyboard(key));
 }
 
 // Moves the main menu's highlight to `line` (0 a new game, 1 the settings, 2 the table, 3 help,
@@ -40,7 +40,8 @@ void Hold(test::GameFixture& g, uint16_t key, bool down) {
 TEST(StillScreen, EveryFrameShowsThePictureDrawnFromScratch) {
   const std::vector<Step> steps = {
       {"the logo", [](auto&) {}, 30},
-      {"the logo skipped", [](auto& g) { g.game().OnKeyUp(kKeySpace); }, 10},
+      {"the logo skipped",
+       [](auto& g) { g.game().OnKeyUp(kKeySpace, PhysicalKeyOnUsKeyboard(kKeySpace)); }, 10},
       {"the menu's highlight down", [](auto& g) { Press(g, kKeyDown); }, 3},
       {"and up", [](auto& g) { Press(g, kKeyUp); }, 3},
       {"P on the menu", [](auto& g) { Press(g, kKeyP); }, 3},

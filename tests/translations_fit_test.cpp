@@ -159,7 +159,7 @@ TEST_P(EveryLanguage, TheCompletionLineStandsInsideThePlayField) {
   // place, then the name entry.
   test::GameFixture fixture({.arguments = {"-nofullscreen"}, .languages = {.thisRun = GetParam()}});
   fixture.SkipLogo();
-  fixture.game().OnKeyDown(kKeyEnter);
+  fixture.game().OnKeyDown(kKeyEnter, PhysicalKeyOnUsKeyboard(kKeyEnter));
   fixture.Frames(16, 2);
   Play& play = fixture.world().play;
   play.levels = LevelText(" 1\nkonec_levelu\nkonec_hry\n");

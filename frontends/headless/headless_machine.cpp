@@ -36,9 +36,9 @@ void HeadlessMachine::Frame(uint32_t ms) {
 void HeadlessMachine::SendPadKeys() {
   input.SendPadKeys(clock.Ticks(), [this](uint16_t key, bool down) {
     if (down) {
-      game_->OnKeyDown(key);
+      game_->OnKeyDown(key, 0);
     } else {
-      game_->OnKeyUp(key);
+      game_->OnKeyUp(key, 0);
     }
   });
 }

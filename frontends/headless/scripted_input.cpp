@@ -8,6 +8,22 @@ void ScriptedInput::ReadKeyboard(KeyboardState& down) {
   padKeys_.MarkHeld(down);
 }
 
+void ScriptedInput::ReadPhysicalKeys(PhysicalKeyboardState& down) {
+  down = physicalKeys;
+  for (int key = 1; key < kKeyCodeCount; ++key) {
+    if (keys[key]) down[PhysicalKeyOnUsKeyboard(static_cast<uint16_t>(key))] = true;
+  }
+  down[0] = false;
+}
+
+uint16_t ScriptedInput::KeyTypedAt(uint16_t physicalKey) {
+  for (int key = 1; key < kKeyCodeCount; ++key) {
+    const auto code = static_cast<uint16_t>(key);
+    if (physicalKey != 0 && PhysicalKeyOnUsKeyboard(code) == physicalKey) return code;
+  }
+  return 0;
+}
+
 MouseReading ScriptedInput::ReadMouse() {
   const MouseReading reading = mouse;
   mouse.dx = 0;

@@ -13,6 +13,10 @@ class ScriptedInput : public InputDevice {
  public:
   bool WindowActive() override { return active; }
   void ReadKeyboard(KeyboardState& down) override;
+  // The simulated keyboard is a US one: each held key at its place there, and the keys held by
+  // their place alone.
+  void ReadPhysicalKeys(PhysicalKeyboardState& down) override;
+  uint16_t KeyTypedAt(uint16_t physicalKey) override;
   MouseReading ReadMouse() override;
   // The game pad while one is plugged in, else the plain joystick.
   JoystickReading ReadJoystick() override;
@@ -23,7 +27,8 @@ class ScriptedInput : public InputDevice {
 
   bool active = true;
   KeyboardState keys{};
-  MouseReading mouse;  // motion gathers until the next reading
+  PhysicalKeyboardState physicalKeys{};  // keys held that have no virtual-key code (Shift)
+  MouseReading mouse;                    // motion gathers until the next reading
   JoystickReading joystick = Centred();
   std::optional<PadState> pad;  // a game pad plugged in
   int padPulses = 0;            // rumble pulses asked of a plugged pad since the last dump

@@ -146,10 +146,17 @@ struct KeyName {
 constexpr KeyName kKeyNames[] = {{"ENTER", kKeyEnter},    {"ESC", kKeyEsc},   {"SPACE", kKeySpace},
                                  {"BACK", kKeyBackspace}, {"LEFT", kKeyLeft}, {"UP", kKeyUp},
                                  {"RIGHT", kKeyRight},    {"DOWN", kKeyDown}};
+// Keys that type nothing the game has a code for, known only by where they sit.
+constexpr KeyName kPlaceOnlyKeyNames[] = {
+    {"TAB", kPhysicalTab}, {"SHIFT", kPhysicalLeftShift}, {"CTRL", kPhysicalLeftCtrl}};
 
-// A key as the script names it: a letter or digit, a key name, or a virtual-key code of two or
-// more digits.
-uint16_t ParseKey(const std::string& text) {
+// A key event's two codes: what the key types and where it sits.
+struct ScriptKey {
+  uint16_t key = 0;
+  uint16_t physicalKey = 0;
+};
+
+uint16_t VirtualKeyCode(const std::string& text) {
   if (text.size() == 1) {
     const char c = text[0];
     if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return static_cast<uint16_t>(c);
@@ -161,6 +168,16 @@ uint16_t ParseKey(const std::string& text) {
   const int code = ParseNumber<int>(text);
   if (code < 1 || code >= kKeyCodeCount) throw BadScript{"key code out of range: " + text};
   return static_cast<uint16_t>(code);
+}
+
+// A key as the script names it: a letter or digit, a key name, or a virtual-key code of two or
+// more digits, at its place on a US keyboard; or a key known only by its place.
+ScriptKey ParseKey(const std::string& text) {
+  for (const KeyName& key : kPlaceOnlyKeyNames) {
+    if (text == key.name) return {0, key.code};
+  }
+  const uint16_t key = VirtualKeyCode(text);
+  return {key, PhysicalKeyOnUsKeyboard(key)};
 }
 
 bool ParseOnOff(const std::string& text) {
@@ -314,14 +331,19 @@ class Simulator {
     ScriptedInput& input = machine_->input;
     const std::string& verb = w[0];
     if (verb == "down" || verb == "up" || verb == "press") {
-      const uint16_t key = ParseKey(w[1]);
+      const ScriptKey key = ParseKey(w[1]);
       const int count = ParseCount(w, 2);
       for (int i = 0; i < count && !game.Ended(); ++i) {
-        if (verb != "up") game.OnKeyDown(key);
-        if (verb != "down" && !game.Ended()) game.OnKeyUp(key);
+        if (verb != "up") game.OnKeyDown(key.key, key.physicalKey);
+        if (verb != "down" && !game.Ended()) game.OnKeyUp(key.key, key.physicalKey);
       }
     } else if (verb == "hold" || verb == "release") {
-      input.keys[ParseKey(w[1])] = verb == "hold";
+      const ScriptKey key = ParseKey(w[1]);
+      if (key.key != 0) {
+        input.keys[key.key] = verb == "hold";
+      } else {
+        input.physicalKeys[key.physicalKey] = verb == "hold";
+      }
     } else if (verb == "mouse") {
       AddMotion(input.mouse.dx, ParseNumber<int>(w[1]));
       AddMotion(input.mouse.dy, ParseNumber<int>(w[2]));
@@ -453,7 +475,11 @@ void PrintSimHelp(std::ostream& out) {
   out << "\nKEY: one letter A-Z or digit 0-9, one of";
   for (const KeyName& key : kKeyNames)
     out << " " << key.name;
-  out << ", or a virtual-key code of two or more digits (08 is Backspace).\n";
+  out << ", or a virtual-key code of two or more digits (08 is Backspace); each at its place on a\n"
+         "US keyboard. Keys known only by their place:";
+  for (const KeyName& key : kPlaceOnlyKeyNames)
+    out << " " << key.name;
+  out << ".\n";
 }
 
 int RunSimScript(std::istream& in, std::ostream& out, std::ostream& err, SettingsStorage& storage) {

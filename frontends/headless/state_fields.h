@@ -63,6 +63,8 @@ void VisitSettings(const Settings& s, Visit&& visit) {
   visit("EffectsVolume", s.effectsVolume);
   visit("FullScreen", s.fullScreen);
   visit("Aspect", s.aspect);
+  // The player's keys by action (left, right, launch, pause, mute), as physical keys.
+  visit("Keys", s.keys.keys);
 }
 
 template <class Visit>
@@ -82,6 +84,7 @@ void VisitShell(const ShellState& s, Visit&& visit) {
   visit("LogoMs", s.logoMs);
   visit("LogoSteps", s.logoSteps);
   visit("NameLetter", std::string(1, s.nameLetter));
+  visit("AwaitingKey", s.awaitingKey);
 }
 
 }  // namespace quillox

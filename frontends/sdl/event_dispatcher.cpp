@@ -8,9 +8,9 @@ namespace quillox {
 void SendPadKeys(Game& game, SdlClock& clock, SdlInput& input) {
   input.SendPadKeys(clock.Ticks(), [&game](uint16_t key, bool down) {
     if (down) {
-      game.OnKeyDown(key);
+      game.OnKeyDown(key, 0);
     } else {
-      game.OnKeyUp(key);
+      game.OnKeyUp(key, 0);
     }
   });
 }
@@ -22,8 +22,8 @@ void EventDispatcher::Dispatch(const SDL_Event& event) {
       if (SwitchesFullScreen(event.key)) {
         switchKeysDown_.set(event.key.keysym.scancode);
         if (!event.key.repeat) screen_.SetFullScreen(!screen_.FullScreen());
-      } else if (const uint16_t key = VirtualKeyOf(event.key)) {
-        game_.OnKeyDown(key);
+      } else if (const KeyOfEvent key = KeyOf(event.key); key.Known()) {
+        game_.OnKeyDown(key.key, key.physicalKey);
       }
       break;
     case SDL_KEYUP:
@@ -32,7 +32,9 @@ void EventDispatcher::Dispatch(const SDL_Event& event) {
         switchKeysDown_.reset(event.key.keysym.scancode);
         break;
       }
-      if (const uint16_t key = VirtualKeyOf(event.key)) game_.OnKeyUp(key);
+      if (const KeyOfEvent key = KeyOf(event.key); key.Known()) {
+        game_.OnKeyUp(key.key, key.physicalKey);
+      }
       break;
     case SDL_WINDOWEVENT:
       DispatchWindowEvent(event.window);

@@ -23,6 +23,24 @@ void SdlInput::ReadKeyboard(KeyboardState& down) {
   padKeys_.MarkHeld(down);
 }
 
+// SDL's scancodes are the physical keys' numbers; the switch between window and full screen is
+// the window's, never the game's, so Enter held with Alt and F11 are left out here too.
+void SdlInput::ReadPhysicalKeys(PhysicalKeyboardState& down) {
+  down.fill(false);
+  int count = 0;
+  const Uint8* pressed = SDL_GetKeyboardState(&count);
+  for (int scancode = 0; scancode < count && scancode < kPhysicalKeyCount; ++scancode) {
+    if (!pressed[scancode]) continue;
+    if (SwitchesFullScreen(static_cast<SDL_Scancode>(scancode), SDL_GetModState())) continue;
+    down[scancode] = true;
+  }
+}
+
+uint16_t SdlInput::KeyTypedAt(uint16_t physicalKey) {
+  if (physicalKey >= SDL_NUM_SCANCODES) return 0;
+  return VirtualKeyOf(static_cast<SDL_Scancode>(physicalKey));
+}
+
 MouseReading SdlInput::ReadMouse() {
   MouseReading reading;
   const Uint32 buttons = SDL_GetRelativeMouseState(&reading.dx, &reading.dy);

@@ -17,6 +17,8 @@ class SdlInput : public InputDevice {
 
   bool WindowActive() override;
   void ReadKeyboard(KeyboardState& down) override;
+  void ReadPhysicalKeys(PhysicalKeyboardState& down) override;
+  uint16_t KeyTypedAt(uint16_t physicalKey) override;
   MouseReading ReadMouse() override;
   JoystickReading ReadJoystick() override;
   void PulsePad() override { pad_.Pulse(); }

@@ -25,6 +25,19 @@ inline uint16_t VirtualKeyOf(const SDL_KeyboardEvent& event) {
   return VirtualKeyOf(event.keysym.scancode);
 }
 
+// A key event as the game hears it: the virtual-key code (0 for a key without one, such as
+// Shift) and the physical key, which is SDL's scancode (0 beyond the byte the game keeps).
+struct KeyOfEvent {
+  uint16_t key = 0;
+  uint16_t physicalKey = 0;
+  bool Known() const { return key != 0 || physicalKey != 0; }
+};
+inline KeyOfEvent KeyOf(const SDL_KeyboardEvent& event) {
+  const SDL_Scancode scancode = event.keysym.scancode;
+  return {VirtualKeyOf(scancode),
+          static_cast<uint16_t>(scancode < kPhysicalKeyCount ? scancode : SDL_SCANCODE_UNKNOWN)};
+}
+
 // Alt+Enter or F11: the switch between window and full screen. The game never hears these keys.
 bool SwitchesFullScreen(SDL_Scancode scancode, SDL_Keymod modifiers);
 inline bool SwitchesFullScreen(const SDL_KeyboardEvent& event) {

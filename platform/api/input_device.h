@@ -28,6 +28,11 @@ class InputDevice {
   // The keys held down now, by virtual-key code; a pad's held buttons and directions among them
   // as its own codes (kKeyPadA...).
   virtual void ReadKeyboard(KeyboardState& down) = 0;
+  // The same keys by where they sit on the keyboard (no pad among them).
+  virtual void ReadPhysicalKeys(PhysicalKeyboardState& down) = 0;
+  // The virtual-key code the keyboard layout in force gives the key at this place (0 for none):
+  // a key is named by the letter on its cap, which the layout knows.
+  virtual uint16_t KeyTypedAt(uint16_t physicalKey) = 0;
   virtual MouseReading ReadMouse() = 0;
   virtual JoystickReading ReadJoystick() = 0;
   // A short light pulse of the pad's rumble, where the pad has one.

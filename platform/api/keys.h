@@ -74,4 +74,87 @@ inline bool IsPadKey(uint16_t key) {
   return KeyThePadStandsFor(key) != 0;
 }
 
+// The keys as they sit on the keyboard, whatever its layout says they type: USB HID usage ids
+// (SDL's scancodes are the same numbers). The player's own keys are kept by these, so that
+// switching the layout does not move them; a key event carries its physical key beside its
+// virtual-key code. These are the ones the game names on its own; the rest are numbers.
+enum PhysicalKey : uint16_t {
+  kPhysicalA = 4,  // A..Z run 4..29, in the order of the alphabet
+  kPhysicalM = 16,
+  kPhysicalP = 19,
+  kPhysicalZ = 29,
+  kPhysical1 = 30,  // the top row runs 1..9, then 0
+  kPhysical0 = 39,
+  kPhysicalEnter = 40,
+  kPhysicalEsc = 41,
+  kPhysicalBackspace = 42,
+  kPhysicalTab = 43,
+  kPhysicalSpace = 44,
+  kPhysicalMinus = 45,  // the punctuation keys run 45..56, 50 unused on most keyboards
+  kPhysicalSlash = 56,
+  kPhysicalCapsLock = 57,
+  kPhysicalF1 = 58,  // F1..F12 run 58..69
+  kPhysicalF11 = 68,
+  kPhysicalF12 = 69,
+  kPhysicalInsert = 73,
+  kPhysicalHome = 74,
+  kPhysicalPageUp = 75,
+  kPhysicalDelete = 76,
+  kPhysicalEnd = 77,
+  kPhysicalPageDown = 78,
+  kPhysicalRight = 79,
+  kPhysicalLeft = 80,
+  kPhysicalDown = 81,
+  kPhysicalUp = 82,
+  kPhysicalKeypadDivide = 84,  // the keypad's / * - + run 84..87
+  kPhysicalKeypadPlus = 87,
+  kPhysicalKeypadEnter = 88,
+  kPhysicalKeypad1 = 89,  // the keypad's 1..9 run 89..97, then 0 and its point
+  kPhysicalKeypad0 = 98,
+  kPhysicalKeypadPoint = 99,
+  kPhysicalLeftCtrl = 224,  // left Ctrl, Shift, Alt, then the right ones from 228
+  kPhysicalLeftShift = 225,
+  kPhysicalLeftAlt = 226,
+  kPhysicalRightCtrl = 228,
+  kPhysicalRightShift = 229,
+  kPhysicalRightAlt = 230,
+};
+
+// Physical keys are bytes too; 0 is no key (a pad's key event has none).
+inline constexpr int kPhysicalKeyCount = 256;
+using PhysicalKeyboardState = std::array<bool, kPhysicalKeyCount>;  // held down, by physical key
+
+// The physical key that gives this virtual-key code on a US keyboard, 0 where none does: the
+// simulator's scripts name keys by what they type and are played on such a keyboard.
+constexpr uint16_t PhysicalKeyOnUsKeyboard(uint16_t key) {
+  if (key >= kKeyA && key <= kKeyZ) return static_cast<uint16_t>(kPhysicalA + key - kKeyA);
+  if (key == kKey0) return kPhysical0;
+  if (key > kKey0 && key <= kKey9) return static_cast<uint16_t>(kPhysical1 + key - kKey0 - 1);
+  if (key == kKeyNumpad0) return kPhysicalKeypad0;
+  if (key > kKeyNumpad0 && key <= kKeyNumpad0 + 9) {
+    return static_cast<uint16_t>(kPhysicalKeypad1 + key - kKeyNumpad0 - 1);
+  }
+  if (key >= kKeyF1 && key < kKeyF1 + 12) return static_cast<uint16_t>(kPhysicalF1 + key - kKeyF1);
+  switch (key) {
+    case kKeyBackspace:
+      return kPhysicalBackspace;
+    case kKeyEnter:
+      return kPhysicalEnter;
+    case kKeyEsc:
+      return kPhysicalEsc;
+    case kKeySpace:
+      return kPhysicalSpace;
+    case kKeyLeft:
+      return kPhysicalLeft;
+    case kKeyUp:
+      return kPhysicalUp;
+    case kKeyRight:
+      return kPhysicalRight;
+    case kKeyDown:
+      return kPhysicalDown;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace quillox

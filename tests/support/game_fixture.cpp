@@ -12,7 +12,7 @@ GameFixture::GameFixture(const MachineSetup& setup) {
 }
 
 void GameFixture::SkipLogo() {
-  machine_->Program().OnKeyUp(kKeySpace);
+  machine_->Program().OnKeyUp(kKeySpace, PhysicalKeyOnUsKeyboard(kKeySpace));
   Frames(16, 2);
 }
 

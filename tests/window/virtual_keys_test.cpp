@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace quillox {
 namespace {
 
@@ -14,6 +16,42 @@ TEST(VirtualKeys, LetterKeysTakeTheLayoutsLetter) {
   EXPECT_EQ(VirtualKeyFor(SDL_SCANCODE_Y, SDLK_z), 90);
   EXPECT_EQ(VirtualKeyFor(SDL_SCANCODE_Z, SDLK_y), 89);
   EXPECT_EQ(VirtualKeyFor(SDL_SCANCODE_Q, SDLK_a), 65);
+}
+
+// The game's physical keys are SDL's scancodes (both are USB HID usage ids), so the player's keys
+// stored in one version of SDL read the same in the next and in the browser's.
+TEST(VirtualKeys, PhysicalKeysAreSdlsScancodes) {
+  const std::pair<PhysicalKey, SDL_Scancode> pairs[] = {
+      {kPhysicalA, SDL_SCANCODE_A},           {kPhysicalM, SDL_SCANCODE_M},
+      {kPhysicalP, SDL_SCANCODE_P},           {kPhysicalZ, SDL_SCANCODE_Z},
+      {kPhysical1, SDL_SCANCODE_1},           {kPhysical0, SDL_SCANCODE_0},
+      {kPhysicalEnter, SDL_SCANCODE_RETURN},  {kPhysicalEsc, SDL_SCANCODE_ESCAPE},
+      {kPhysicalSpace, SDL_SCANCODE_SPACE},   {kPhysicalSlash, SDL_SCANCODE_SLASH},
+      {kPhysicalF11, SDL_SCANCODE_F11},       {kPhysicalLeft, SDL_SCANCODE_LEFT},
+      {kPhysicalRight, SDL_SCANCODE_RIGHT},   {kPhysicalUp, SDL_SCANCODE_UP},
+      {kPhysicalDown, SDL_SCANCODE_DOWN},     {kPhysicalKeypadEnter, SDL_SCANCODE_KP_ENTER},
+      {kPhysicalKeypad0, SDL_SCANCODE_KP_0},  {kPhysicalLeftShift, SDL_SCANCODE_LSHIFT},
+      {kPhysicalRightAlt, SDL_SCANCODE_RALT},
+  };
+  for (const auto& [game, sdl] : pairs)
+    EXPECT_EQ(static_cast<int>(game), static_cast<int>(sdl)) << SDL_GetScancodeName(sdl);
+}
+
+// A key event carries both codes; a key the game has no virtual-key code for still carries its
+// place, so that an action can take it.
+TEST(VirtualKeys, AKeyEventCarriesItsPlace) {
+  SDL_KeyboardEvent shift{};
+  shift.keysym.scancode = SDL_SCANCODE_LSHIFT;
+  EXPECT_EQ(KeyOf(shift).key, 0);
+  EXPECT_EQ(KeyOf(shift).physicalKey, kPhysicalLeftShift);
+  EXPECT_TRUE(KeyOf(shift).Known());
+  SDL_KeyboardEvent left{};
+  left.keysym.scancode = SDL_SCANCODE_LEFT;
+  EXPECT_EQ(KeyOf(left).key, kKeyLeft);
+  EXPECT_EQ(KeyOf(left).physicalKey, kPhysicalLeft);
+  SDL_KeyboardEvent beyond{};
+  beyond.keysym.scancode = SDL_SCANCODE_AUDIOMUTE;
+  EXPECT_FALSE(KeyOf(beyond).Known());
 }
 
 TEST(VirtualKeys, LetterKeyOfANonLatinLayoutKeepsTheLetterOfItsPlace) {
