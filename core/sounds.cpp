@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/sounds.h"
 
+#include <algorithm>
+
+#include "core/game_state.h"
+
 namespace quillox {
 
 std::string_view WaveName(Sound sound) {
@@ -47,6 +51,19 @@ void SoundBoard::Toggle() {
     Play(Sound::kMusic);
     musicPlaying_ = true;
   }
+}
+
+namespace {
+
+// A volume step as a factor of the wave's amplitude: half the volume is half the amplitude.
+float Amplitude(uint8_t volume) {
+  return static_cast<float>(std::min(volume, kFullVolume)) / static_cast<float>(kFullVolume);
+}
+
+}  // namespace
+
+void SoundBoard::SetVolumes(uint8_t music, uint8_t effects) {
+  device_.SetVolumes(Amplitude(music), Amplitude(effects));
 }
 
 }  // namespace quillox

@@ -29,7 +29,7 @@ std::string_view WaveName(Sound sound);
 class SoundBoard {
  public:
   SoundBoard(SoundDevice& device, bool& soundOn, bool& musicPlaying)
-      : waves_(device), soundOn_(soundOn), musicPlaying_(musicPlaying) {}
+      : device_(device), waves_(device), soundOn_(soundOn), musicPlaying_(musicPlaying) {}
   SoundBoard(const SoundBoard&) = delete;
   SoundBoard& operator=(const SoundBoard&) = delete;
 
@@ -44,10 +44,14 @@ class SoundBoard {
   // Switches the sounds off, which stops the music at once, or on, which starts the music from
   // its beginning whatever was asked before.
   void Toggle();
+  // The music's and the effects' volumes, 0 (silent) to kFullVolume (as made; more counts as
+  // that), heard at once. The sound switch above stays the master: off, nothing plays at all.
+  void SetVolumes(uint8_t music, uint8_t effects);
 
   WaveCatalogue& Waves() { return waves_; }
 
  private:
+  SoundDevice& device_;
   WaveCatalogue waves_;
   bool& soundOn_;
   bool& musicPlaying_;
