@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/sounds.h"
 
-#include <algorithm>
-
 #include "core/game_state.h"
 
 namespace quillox {
@@ -55,9 +53,9 @@ void SoundBoard::Toggle() {
 
 namespace {
 
-// A volume step as a factor of the wave's amplitude: half the volume is half the amplitude.
+// A volume as a factor of the wave's amplitude: half the volume is half the amplitude, -6 dB.
 float Amplitude(uint8_t volume) {
-  return static_cast<float>(std::min(volume, kFullVolume)) / static_cast<float>(kFullVolume);
+  return static_cast<float>(volume) / static_cast<float>(kFullVolume);
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ class SoundBoard {
   // Switches the sounds off, which stops the music at once, or on, which starts the music from
   // its beginning whatever was asked before.
   void Toggle();
-  // The music's and the effects' volumes, 0 (silent) to kFullVolume (as made; more counts as
-  // that), heard at once. The sound switch above stays the master: off, nothing plays at all.
+  // The music's and the effects' volumes, 0 (silent) to kFullVolume (as made), heard at once.
+  // The sound switch above stays the master: off, nothing plays at all.
   void SetVolumes(uint8_t music, uint8_t effects);
 
   WaveCatalogue& Waves() { return waves_; }
