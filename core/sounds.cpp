@@ -12,6 +12,7 @@ std::string_view WaveName(Sound sound) {
     case Sound::kWallBounce:
       return "bum2";
     case Sound::kPaddleBounce:
+    case Sound::kEffectsVolumeStepped:
       return "bum3";
     case Sound::kBallLost:
     case Sound::kSecretUnlocked:

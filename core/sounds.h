@@ -18,6 +18,7 @@ enum class Sound : uint8_t {
   kMusic,  // loops
   kLogo,
   kHiddenSettingsOpened,
+  kEffectsVolumeStepped,  // the effects' new volume, heard on the settings page
 };
 
 // The stored wave that sounds for `sound`: "bum", "bum2", ... (several sounds share a wave).
