@@ -63,6 +63,8 @@ void Game::Start(std::string_view firstArgument) {
   }
 
   world.shell.settingsFile.Load(world.shell.settings);
+  const Settings& settings = world.shell.settings;
+  world.shell.sounds.SetVolumes(settings.musicVolume, settings.effectsVolume);
   FollowLanguage();
   ShowLogo(world.shell, world.play.sprites, world.play.images);
 }

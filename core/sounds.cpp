@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/sounds.h"
 
+#include "core/game_state.h"
+
 namespace quillox {
 
 std::string_view WaveName(Sound sound) {
@@ -10,6 +12,7 @@ std::string_view WaveName(Sound sound) {
     case Sound::kWallBounce:
       return "bum2";
     case Sound::kPaddleBounce:
+    case Sound::kEffectsVolumeStepped:
       return "bum3";
     case Sound::kBallLost:
     case Sound::kSecretUnlocked:
@@ -58,6 +61,19 @@ void SoundBoard::ToggleKeepingMusicWish() {
     if (musicWished) Play(Sound::kMusic);
   }
   musicPlaying_ = musicWished;
+}
+
+namespace {
+
+// A volume as a factor of the wave's amplitude: half the volume is half the amplitude, -6 dB.
+float Amplitude(uint8_t volume) {
+  return static_cast<float>(volume) / static_cast<float>(kFullVolume);
+}
+
+}  // namespace
+
+void SoundBoard::SetVolumes(uint8_t music, uint8_t effects) {
+  device_.SetVolumes(Amplitude(music), Amplitude(effects));
 }
 
 }  // namespace quillox

@@ -18,6 +18,7 @@ enum class Sound : uint8_t {
   kMusic,  // loops
   kLogo,
   kHiddenSettingsOpened,
+  kEffectsVolumeStepped,  // the effects' new volume, heard on the settings page
 };
 
 // The stored wave that sounds for `sound`: "bum", "bum2", ... (several sounds share a wave).
@@ -29,7 +30,7 @@ std::string_view WaveName(Sound sound);
 class SoundBoard {
  public:
   SoundBoard(SoundDevice& device, bool& soundOn, bool& musicPlaying)
-      : waves_(device), soundOn_(soundOn), musicPlaying_(musicPlaying) {}
+      : device_(device), waves_(device), soundOn_(soundOn), musicPlaying_(musicPlaying) {}
   SoundBoard(const SoundBoard&) = delete;
   SoundBoard& operator=(const SoundBoard&) = delete;
 
@@ -47,10 +48,14 @@ class SoundBoard {
   // The same switch for the mute key, which works anywhere: the music stays asked for or not as
   // it was, so switching on starts it (from its beginning) only where it belongs, never in play.
   void ToggleKeepingMusicWish();
+  // The music's and the effects' volumes, 0 (silent) to kFullVolume (as made), heard at once.
+  // The sound switch above stays the master: off, nothing plays at all.
+  void SetVolumes(uint8_t music, uint8_t effects);
 
   WaveCatalogue& Waves() { return waves_; }
 
  private:
+  SoundDevice& device_;
   WaveCatalogue waves_;
   bool& soundOn_;
   bool& musicPlaying_;

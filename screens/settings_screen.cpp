@@ -147,6 +147,12 @@ void FurtherPageKeyDown(Shell& shell, uint8_t cursor, uint16_t key) {
   Settings& s = shell.settings;
   if (cursor == kMusicLine) StepVolume(s.musicVolume, key);
   if (cursor == kEffectsLine) StepVolume(s.effectsVolume, key);
+  // Heard at once, while the player is still on the page: the music plays there already, and an
+  // effect sounds at the effects' new volume.
+  if (cursor == kMusicLine || cursor == kEffectsLine)
+    shell.sounds.SetVolumes(s.musicVolume, s.effectsVolume);
+  if (cursor == kEffectsLine && (key == kKeyEnter || key == kKeyLeft || key == kKeyRight))
+    shell.sounds.Play(Sound::kEffectsVolumeStepped);
   if (key != kKeyEnter) return;
   if (cursor == kPictureLine) s.fullScreen = !s.fullScreen;
   if (cursor == kAspectLine) {

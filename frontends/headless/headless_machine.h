@@ -46,6 +46,9 @@ class HeadlessMachine {
   Game& Program() { return *game_; }
   // Whether the game has muted the sound device.
   bool SoundMuted() const { return sound_.muted; }
+  // The music's and the effects' volumes the game last gave the sound device.
+  float MusicVolume() const { return sound_.musicVolume; }
+  float EffectsVolume() const { return sound_.effectsVolume; }
   // Every Play and Stop of a wave since the record was last emptied, at most the last
   // kMostRecordedSounds of them.
   static constexpr std::size_t kMostRecordedSounds = 1 << 16;

@@ -32,6 +32,12 @@ class JsonWriter {
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v).ptr;
     Raw(std::string_view(buffer.data(), end - buffer.data()));
   }
+  // As short as the float it is: 0.3f is "0.3", not the double nearest to it.
+  void Value(float v) {
+    std::array<char, 32> buffer;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v).ptr;
+    Raw(std::string_view(buffer.data(), end - buffer.data()));
+  }
   template <class Integer>
   requires std::is_integral_v<Integer>
   void Value(Integer v) { Raw(std::to_string(static_cast<int64_t>(v))); }

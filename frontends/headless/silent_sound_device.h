@@ -15,8 +15,14 @@ class SilentSoundDevice : public SoundDevice {
   void PlayLooped(int /*handle*/) override {}
   void Stop(int /*handle*/) override {}
   void SetMuted(bool muted) override { this->muted = muted; }
+  void SetVolumes(float music, float effects) override {
+    musicVolume = music;
+    effectsVolume = effects;
+  }
 
   bool muted = false;
+  float musicVolume = 1.0f;
+  float effectsVolume = 1.0f;
 
  private:
   bool available_;

@@ -208,6 +208,15 @@ std::string DumpState(HeadlessMachine& machine) {
   json.Value(game.LastLagCount());
   json.EndObject();
 
+  // What the sound device was told, beside the game's record of the waves played.
+  json.Key("soundDevice");
+  json.BeginObject();
+  json.Key("musicVolume");
+  json.Value(machine.MusicVolume());
+  json.Key("effectsVolume");
+  json.Value(machine.EffectsVolume());
+  json.EndObject();
+
   WriteInput(json, game.world.play.input, machine.input.padPulses);
   machine.input.padPulses = 0;
   WriteSprites(json, game.world.play.sprites);

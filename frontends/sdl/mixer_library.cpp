@@ -42,6 +42,8 @@ const MixerFunctions* Load() {
   bind(functions.pause, "Mix_Pause");
   bind(functions.resume, "Mix_Resume");
   bind(functions.registerEffect, "Mix_RegisterEffect");
+  bind(functions.unregisterAllEffects, "Mix_UnregisterAllEffects");
+  bind(functions.volume, "Mix_Volume");
   bind(functions.loadWavRw, "Mix_LoadWAV_RW");
   bind(functions.freeChunk, "Mix_FreeChunk");
   if (!missing.empty()) {

@@ -24,6 +24,8 @@ struct MixerFunctions {
   decltype(&Mix_Pause) pause = nullptr;
   decltype(&Mix_Resume) resume = nullptr;
   decltype(&Mix_RegisterEffect) registerEffect = nullptr;
+  decltype(&Mix_UnregisterAllEffects) unregisterAllEffects = nullptr;
+  decltype(&Mix_Volume) volume = nullptr;
   decltype(&Mix_LoadWAV_RW) loadWavRw = nullptr;
   decltype(&Mix_FreeChunk) freeChunk = nullptr;
 };

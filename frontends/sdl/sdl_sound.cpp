@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace quillox {
@@ -30,6 +31,11 @@ SDL_AudioDeviceID MixerDevice() {
     found = device;
   }
   return found;
+}
+
+// A volume as SDL_mixer's channels take it.
+int MixerVolume(float volume) {
+  return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
 // What SDL_mixer would read as a wave; anything else is refused at once, as its conversion waits.
@@ -151,7 +157,7 @@ void SdlSound::PlayOnce(int handle) {
   Mix_Chunk* chunk = ChunkOf(handle);
   if (!chunk) return;
   Wake();
-  const int channel = mix_->playChannelTimed(FreeChannel(), chunk, 0, -1);
+  const int channel = StartOnChannel(FreeChannel(), chunk, 0, effectsVolume_);
   if (muted_ && channel >= 0) mix_->pause(channel);
 }
 
@@ -171,7 +177,7 @@ void SdlSound::PlayLooped(int handle) {
     loop = loopChannelOfHandle_.emplace(handle, FreeChannel()).first;
   }
   // Starting a channel that sounds replaces what it plays: the loop restarts from its beginning.
-  mix_->playChannelTimed(loop->second, chunk, -1, -1);
+  StartOnChannel(loop->second, chunk, -1, musicVolume_);
   if (muted_) mix_->pause(loop->second);
 }
 
@@ -187,6 +193,54 @@ void SdlSound::Stop(int handle) {
   for (int channel = 0; channel < channels; ++channel) {
     if (mix_->playing(channel) && mix_->getChunk(channel) == chunk) FadeOutChannel(channel);
   }
+}
+
+int SdlSound::StartOnChannel(int channel, Mix_Chunk* chunk, int loops,
+                             const std::atomic<float>& volume) {
+  // A sounding channel started anew drops its effects, the volume's among them: it is stopped
+  // first, and the volume put on while it is silent, so that its first pass already has it.
+  // Effects left by a start that failed go too.
+  mix_->haltChannel(channel);
+  mix_->unregisterAllEffects(channel);
+  if (floatMix_) {
+    while (static_cast<int>(volumes_.size()) <= channel)
+      volumes_.push_back(std::make_unique<ChannelVolume>());
+    ChannelVolume& channelVolume = *volumes_[channel];
+    channelVolume.target = &volume;
+    channelVolume.gain = volume;
+    channelVolume.step = 1000.0f / static_cast<float>(sampleRate_ * kFadeOutMs);
+    // Not played at all rather than louder than asked.
+    if (mix_->registerEffect(channel, ApplyVolume, nullptr, &channelVolume) == 0) return -1;
+  } else {
+    mix_->volume(channel, MixerVolume(volume));
+  }
+  return mix_->playChannelTimed(channel, chunk, loops, -1);
+}
+
+// Runs on the mixer's thread, on the channel's own samples before they join the mix. A change of
+// volume is a slope as steep as the fades', never a step, which clicks.
+void SdlSound::ApplyVolume(int /*channel*/, void* stream, int bytes, void* volume) {
+  auto& v = *static_cast<ChannelVolume*>(volume);
+  const float target = *v.target;
+  auto* samples = static_cast<float*>(stream);
+  const int frames = bytes / static_cast<int>(sizeof(float) * kStereo);
+  for (int i = 0; i < frames; ++i) {
+    v.gain =
+        v.gain < target ? std::min(v.gain + v.step, target) : std::max(v.gain - v.step, target);
+    samples[2 * i] *= v.gain;
+    samples[2 * i + 1] *= v.gain;
+  }
+}
+
+void SdlSound::SetVolumes(float music, float effects) {
+  musicVolume_ = std::clamp(music, 0.0f, 1.0f);
+  effectsVolume_ = std::clamp(effects, 0.0f, 1.0f);
+  // The float mix's channels glide to it by themselves; without it, the channels' own volumes
+  // step, as its stops do.
+  if (!open_ || floatMix_) return;
+  const int channels = mix_->allocateChannels(-1);
+  for (int channel = 0; channel < channels; ++channel)
+    mix_->volume(channel, MixerVolume(IsLoopChannel(channel) ? musicVolume_ : effectsVolume_));
 }
 
 void SdlSound::FadeOutChannel(int channel) {

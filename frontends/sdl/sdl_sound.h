@@ -6,7 +6,9 @@
 //
 // The mix is kept in floating point, so that copies adding up above full scale are not clipped
 // channel by channel, and a limiter on the mix brings such peaks below full scale; a single
-// sound passes at its own level. A stopped wave fades out over a few milliseconds instead of
+// sound passes at its own level. The music's and the effects' volumes act on each channel before
+// the mix, so the limiter sees what is heard; a channel glides to a new volume at the pace of the
+// fades. A stopped wave fades out over a few milliseconds instead of
 // stepping to silence, which clicks; so does the whole mix when the program goes to the
 // background, and it fades in again on return.
 //
@@ -55,6 +57,7 @@ class SdlSound : public SoundDevice {
   void PlayLooped(int handle) override;
   void Stop(int handle) override;
   void SetMuted(bool muted) override;
+  void SetVolumes(float music, float effects) override;
 
   // Called after every frame: while no channel sounds, the mixer's thread is held until the next
   // sound. SDL's own pause would not do: a paused device's thread still wakes for every pass to
@@ -73,6 +76,14 @@ class SdlSound : public SoundDevice {
     int frames = 1;  // the whole fade, set before the mixer sees it
     std::atomic<int> framesLeft{0};
     std::atomic<bool> running{false};
+  };
+
+  // One channel's volume: the music's or the effects', which the gain of the channel's samples
+  // glides to, read by the mixer's thread.
+  struct ChannelVolume {
+    const std::atomic<float>* target = nullptr;  // set while the channel is silent
+    float gain = 1.0f;                           // the mixer's thread's own once it sounds
+    float step = 1.0f;                           // per frame
   };
 
   // The mix's fade for the background mute: the game's thread sets `muted`, the mixer's thread
@@ -98,7 +109,10 @@ class SdlSound : public SoundDevice {
   // A channel that sounds nothing and belongs to no looped wave, made if need be.
   int FreeChannel();
   void FadeOutChannel(int channel);
+  // Starts `chunk` on `channel` at `volume`, `loops` as SDL_mixer counts them; the channel, or -1.
+  int StartOnChannel(int channel, Mix_Chunk* chunk, int loops, const std::atomic<float>& volume);
 
+  static void ApplyVolume(int channel, void* stream, int bytes, void* volume);
   static void ApplyFadeOut(int channel, void* stream, int bytes, void* fade);
   static void FadeOutDone(int channel, void* fade);
   static void FinishMix(void* sound, Uint8* stream, int bytes);
@@ -117,6 +131,9 @@ class SdlSound : public SoundDevice {
   WaveLoader waves_;              // by handle
   std::map<int, int> loopChannelOfHandle_;
   std::vector<std::unique_ptr<FadeOut>> fades_;  // by channel; each stays where it is
+  std::atomic<float> musicVolume_{1.0f};
+  std::atomic<float> effectsVolume_{1.0f};
+  std::vector<std::unique_ptr<ChannelVolume>> volumes_;  // by channel; each stays where it is
   MixLimiter limiter_;
   MuteFade muteFade_;
 };

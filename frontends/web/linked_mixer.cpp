@@ -26,6 +26,8 @@ const MixerFunctions* Mixer() {
       .pause = Mix_Pause,
       .resume = Mix_Resume,
       .registerEffect = Mix_RegisterEffect,
+      .unregisterAllEffects = Mix_UnregisterAllEffects,
+      .volume = Mix_Volume,
       .loadWavRw = Mix_LoadWAV_RW,
       .freeChunk = Mix_FreeChunk,
   };

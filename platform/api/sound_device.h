@@ -22,6 +22,10 @@ class SoundDevice {
   // Muted, everything sounding holds where it is, and sounds started meanwhile wait with it;
   // unmuted, they all go on from there.
   virtual void SetMuted(bool muted) = 0;
+  // How loud the looped waves (the music) and the waves played once (the effects) sound, each a
+  // factor of the waves' own amplitude: 0 silent, 1 as made. Heard at once, also in the copies
+  // already sounding, which glide to it rather than step.
+  virtual void SetVolumes(float music, float effects) = 0;
 };
 
 }  // namespace quillox

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the sound card is sent, captured with SDL's disk driver: copies of a sound that add up
-// above full scale are limited, a single sound keeps its level, and neither a stop nor the
-// background mute clicks.
+// above full scale are limited, a single sound keeps its level, the music's and the effects'
+// volumes each act on their own waves, and neither a stop, a change of volume nor the background
+// mute clicks.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -51,6 +52,13 @@ float Peak(const std::vector<float>& samples) {
   for (float s : samples)
     peak = std::max(peak, std::fabs(s));
   return peak;
+}
+
+float Rms(const std::vector<float>& samples) {
+  double sum = 0;
+  for (float s : samples)
+    sum += static_cast<double>(s) * s;
+  return samples.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / samples.size()));
 }
 
 float Decibels(float ratio) {
@@ -148,6 +156,86 @@ TEST(SoundCapture, StoppingTheMusicFadesInsteadOfStepping) {
   const std::vector<float> tail(stopped.begin() + static_cast<std::ptrdiff_t>(end - kHalfMs),
                                 stopped.begin() + static_cast<std::ptrdiff_t>(end));
   EXPECT_LT(Peak(tail), 0.1f * musicPeak) << "the music's peak is " << musicPeak;
+}
+
+// The `ms` milliseconds of a capture from its first sound on, or as much of them as it has.
+std::vector<float> Heard(const std::vector<float>& captured, int ms) {
+  auto start = std::find_if(captured.begin(), captured.end(), [](float s) { return s != 0; });
+  start -= (start - captured.begin()) % 2;  // from the frame's left side
+  const std::ptrdiff_t length =
+      std::min<std::ptrdiff_t>(2 * 44100 * ms / 1000, captured.end() - start);
+  return {start, start + length};
+}
+
+// Each volume acts on its own waves, before the limiter: at 5 they have half the amplitude they
+// have at 10, and at 0 they add nothing at all to what the other plays.
+TEST(SoundCapture, TheMusicsAndTheEffectsVolumesEachActOnTheirOwnWaves) {
+  const auto heard = [](float musicVolume, float effectsVolume, bool music, bool effect) {
+    return Heard(Capture(
+                     [&](SdlSound& sound) {
+                       const int musicWave = sound.Load(Wave("hudba"));
+                       const int effectWave = sound.Load(Wave("bum3"));
+                       sound.SetVolumes(musicVolume, effectsVolume);
+                       if (music) sound.PlayLooped(musicWave);
+                       if (effect) sound.PlayOnce(effectWave);
+                     },
+                     600),
+                 400);
+  };
+  const std::vector<float> musicAlone = heard(1, 1, true, false);
+  const std::vector<float> effectAlone = heard(1, 1, false, true);
+  ASSERT_FALSE(musicAlone.empty());
+  ASSERT_FALSE(effectAlone.empty());
+
+  struct Case {
+    const char* what;
+    float musicVolume, effectsVolume;
+    bool music, effect;  // played
+    bool againstMusic;   // what is heard is the music alone, else the effect alone
+    float amplitude;     // of what is heard, against it at full volume
+  };
+  const Case cases[] = {
+      {"the effects at 5", 1, 0.5f, false, true, false, 0.5f},
+      {"the music at 5", 0.5f, 1, true, false, true, 0.5f},
+      {"the music at 0 while an effect plays", 0, 1, true, true, false, 1},
+      {"the effects at 0 while the music plays", 1, 0, true, true, true, 1},
+  };
+  for (const Case& c : cases) {
+    const std::vector<float>& alone = c.againstMusic ? musicAlone : effectAlone;
+    const std::vector<float> captured = heard(c.musicVolume, c.effectsVolume, c.music, c.effect);
+    ASSERT_EQ(captured.size(), alone.size()) << c.what;
+    EXPECT_NEAR(Decibels(Rms(captured) / Rms(alone)), Decibels(c.amplitude), 1.0f) << c.what;
+    EXPECT_NEAR(Decibels(Peak(captured) / Peak(alone)), Decibels(c.amplitude), 1.0f) << c.what;
+    // Sample for sample: the wave at 0 adds nothing, not even a trace.
+    float farthest = 0;
+    for (std::size_t i = 0; i < captured.size(); ++i)
+      farthest = std::max(farthest, std::fabs(captured[i] - c.amplitude * alone[i]));
+    EXPECT_LT(farthest, 1e-5f) << c.what;
+  }
+}
+
+// The music's volume raised from 0 and lowered to 0 again while it plays: it glides in and out as
+// a stopped wave fades, never stepping to or from its full strength.
+TEST(SoundCapture, AChangeOfVolumeGlidesInsteadOfStepping) {
+  const float peak = Peak(WaveSamples("hudba"));
+  const std::vector<float> captured = Capture(
+      [](SdlSound& sound) {
+        sound.SetVolumes(0, 1);
+        sound.PlayLooped(sound.Load(Wave("hudba")));
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        sound.SetVolumes(1, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(237));
+        sound.SetVolumes(0, 1);
+      },
+      200);
+  const auto sounds = [](float s) { return s != 0; };
+  const auto first = std::find_if(captured.begin(), captured.end(), sounds);
+  const auto last = std::find_if(captured.rbegin(), captured.rend(), sounds).base();
+  constexpr std::ptrdiff_t kHalfMs = 2 * 22;
+  constexpr std::ptrdiff_t kTenthOfASecond = 2 * 4410;
+  ASSERT_GT(last - first, kTenthOfASecond) << "the music was heard";
+  EXPECT_LT(Peak({first, first + kHalfMs}), 0.1f * peak) << "the music's peak is " << peak;
+  EXPECT_LT(Peak({last - kHalfMs, last}), 0.1f * peak) << "the music's peak is " << peak;
 }
 
 TEST(SoundCapture, TheBackgroundMuteFadesOutAndIn) {
