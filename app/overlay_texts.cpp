@@ -29,7 +29,9 @@ void DrawOverlayTexts(const ModeFlags& f, const GameCounters& c, const Shell& sh
                       Canvas& canvas) {
   if (f.helpShown) DrawHelpPage(shell.state, canvas);
   if (MainMenuUp(f)) DrawMainMenu(shell.state, canvas);
-  if (SettingsDrawn(f)) DrawSettingsScreen(shell.settings, shell.state, canvas);
+  if (SettingsDrawn(f)) {
+    DrawSettingsScreen(shell.settings, shell.state, shell.flow.PictureInForce(), canvas);
+  }
   if (HiddenSettingsDrawn(f)) DrawHiddenSettings(shell.hidden, shell.state, canvas);
 
   if (c.bonus.Running() && PlayFieldInView(f)) {
