@@ -196,7 +196,8 @@ PictureMode Game::PictureInForce() const {
 }
 
 void Game::ShowPicture(const PictureMode& mode) {
-  if (mode.fullScreen != platform.screen.FullScreen()) platform.screen.SetFullScreen(mode.fullScreen);
+  if (mode.fullScreen != platform.screen.FullScreen())
+    platform.screen.SetFullScreen(mode.fullScreen);
   aspect_ = mode.aspect;
   platform.screen.SetPixelShape(ShapeOf(aspect_));
 }

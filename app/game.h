@@ -81,7 +81,7 @@ class Game final : public ScreenFlow {
 
   KeyHandlers keys_{world.shell, world.play.counters};
   LanguageWishes languageWishes_;
-  std::optional<std::string> followedSetting_;  // the language setting last followed
+  std::optional<std::string> followedSetting_;           // the language setting last followed
   PictureAspect aspect_ = PictureAspect::kSquarePixels;  // the one shown
   std::string caption_;
   std::optional<std::string> errorBox_;

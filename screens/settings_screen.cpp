@@ -93,8 +93,7 @@ std::string FurtherPageText(const Settings& s, const PictureMode& picture, int l
     case kEffectsLine:
       return Join(canvas, text::kEffectsVolumeLabel, std::to_string(s.effectsVolume));
     case kPictureLine:
-      return Join(canvas, text::kPictureLabel,
-                  canvas.Tr(text::kPictureModes[picture.fullScreen]));
+      return Join(canvas, text::kPictureLabel, canvas.Tr(text::kPictureModes[picture.fullScreen]));
     default:
       return Join(canvas, text::kAspectLabel, text::kAspects[static_cast<int>(picture.aspect)]);
   }

@@ -2,6 +2,7 @@
 #include "frontends/common/picture_placement.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace quillox {
@@ -33,7 +34,8 @@ PictureRect TallIn(int width, int height) {
     for (int down = 1; down <= height / kScreenHeight; ++down) {
       const int w = kScreenWidth * across, h = kScreenHeight * down;
       if (OffFourThree(w, h) * kTallTolerance > 4 * h) continue;
-      const long area = static_cast<long>(w) * h, bestArea = static_cast<long>(bestWidth) * bestHeight;
+      const int64_t area = int64_t{w} * h;
+      const int64_t bestArea = int64_t{bestWidth} * bestHeight;
       if (area > bestArea ||
           (area == bestArea && OffFourThree(w, h) < OffFourThree(bestWidth, bestHeight))) {
         bestWidth = w;

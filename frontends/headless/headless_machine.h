@@ -19,8 +19,8 @@ namespace quillox {
 
 // What the machine looks like before the program starts.
 struct MachineSetup {
-  std::vector<std::string> arguments;  // the program's command-line arguments
-  std::optional<PictureAspect> aspect;  // quillox --aspect
+  std::vector<std::string> arguments;                  // the program's command-line arguments
+  std::optional<PictureAspect> aspect = std::nullopt;  // quillox --aspect
   int dpi = 96;
   bool courierInstalled = true;  // false: the start-up font check refuses
   bool soundDevice = true;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display as an SDL window: a resizable window or the whole desktop, the picture enlarged by
-// the largest whole factors that fit (picture_placement.h) and centred on black either way. The 8-bit palette is
-// emulated: every picture is converted to true colour through it, and the last picture and palette
-// are kept, so a palette change, a resize or an uncovered window can show them again.
+// the largest whole factors that fit (picture_placement.h) and centred on black either way. The
+// 8-bit palette is emulated: every picture is converted to true colour through it, and the last
+// picture and palette are kept, so a palette change, a resize or an uncovered window can show them
+// again.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -76,8 +76,7 @@ TEST(PicturePlacement, NewTallWindowTakesTheLargestWholePairThatFitsWithLessSpar
            Case{1920, 1080, 16, {1280, 1000}},
            Case{1920, 1048, 16, {1280, 1000}},  // a panel still leaves a title bar's room
            Case{1920, 1040, 16, {1322, 992}},   // too little: the exact 4:3
-           Case{2560, 1440, 16, {1600, 1200}},
-           Case{3840, 2160, 16, {2560, 2000}},
+           Case{2560, 1440, 16, {1600, 1200}}, Case{3840, 2160, 16, {2560, 2000}},
            Case{1366, 768, 16, {960, 720}},
            Case{1920, 1080, 5, {1280, 1000}},  // 5 × 6 would need 1200 rows
            Case{2560, 1440, 4, {1280, 1000}},  // --scale 4
