@@ -30,7 +30,7 @@ up SPACE
 frame 16 20
 shot $work/menu.bmp
 SIM
-convert "$work/menu.bmp" -scale 400%x500% "$work/menu-4x5.png"
+convert "$work/menu.bmp" -scale '1280x1000!' "$work/menu-4x5.png"
 
 # Waits up to 5 s for the window to be W H (and at X Y when given): wait_for_size "W H [X Y]".
 wait_for_size() {
@@ -70,7 +70,7 @@ covered=$(convert "$full" -crop 1280x1000+320+40 +repage "$work/tall-full-pictur
   echo "$work/tall-full-picture.png")
 (($(black_pixels "$full" 320x1080+0+0) == 320 * 1080)) || fail "no black left of the picture: $full"
 (($(black_pixels "$full" 1920x40+0+0) == 1920 * 40)) || fail "no black above the picture: $full"
-convert "$covered" -sample 320x200 -scale 400%x500% "$work/tall-full-blocks.png"
+convert "$covered" -sample '320x200!' -scale '1280x1000!' "$work/tall-full-blocks.png"
 same_picture "$covered" "$work/tall-full-blocks.png" ||
   fail "the full screen's 4:3 picture is not made of 4 × 5 blocks: $full"
 echo "4:3 on the whole screen: $full"
