@@ -34,7 +34,15 @@ Game::~Game() {
   if (!ended_) Close();
 }
 
-void Game::Start(std::string_view firstArgument) {
+namespace {
+
+PixelShape ShapeOf(PictureAspect aspect) {
+  return aspect == PictureAspect::kFourThree ? PixelShape::kTall : PixelShape::kSquare;
+}
+
+}  // namespace
+
+void Game::Start(std::string_view firstArgument, std::optional<PictureAspect> aspect) {
   // The refusals come before the settings are read: they speak the desktop's language.
   FollowLanguage();
   const Language& language = display.Speaking();
@@ -53,8 +61,15 @@ void Game::Start(std::string_view firstArgument) {
   display.UpdatePalette();  // not initialised yet: takes effect with the display
 
   platform.desktop.HidePointer();
-  // Only this exact first argument keeps the window; anything else takes the whole screen.
-  const bool fullScreen = firstArgument != "-nofullscreen";
+  // The settings come before the display: they say how to show the picture.
+  world.shell.settingsFile.Load(world.shell.settings);
+  const Settings& settings = world.shell.settings;
+  // Only this exact first argument keeps the window; any other takes the whole screen; without
+  // one, the settings' choice.
+  const bool fullScreen =
+      firstArgument.empty() ? settings.fullScreen : firstArgument != "-nofullscreen";
+  aspect_ = aspect.value_or(settings.aspect);
+  platform.screen.SetPixelShape(ShapeOf(aspect_));
   try {
     display.Initialize(fullScreen);
   } catch (const DisplayError& error) {
@@ -62,8 +77,6 @@ void Game::Start(std::string_view firstArgument) {
     return;
   }
 
-  world.shell.settingsFile.Load(world.shell.settings);
-  const Settings& settings = world.shell.settings;
   world.shell.sounds.SetVolumes(settings.musicVolume, settings.effectsVolume);
   FollowLanguage();
   ShowLogo(world.shell, world.play.sprites, world.play.images);
@@ -177,6 +190,17 @@ void Game::ShowHelp() {
 
 void Game::NewGame() {
   quillox::NewGame(world.play);
+}
+
+PictureMode Game::PictureInForce() const {
+  return {platform.screen.FullScreen(), aspect_};
+}
+
+void Game::ShowPicture(const PictureMode& mode) {
+  if (mode.fullScreen != platform.screen.FullScreen())
+    platform.screen.SetFullScreen(mode.fullScreen);
+  aspect_ = mode.aspect;
+  platform.screen.SetPixelShape(ShapeOf(aspect_));
 }
 
 void Game::SaveSettings() {

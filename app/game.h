@@ -26,9 +26,11 @@ class Game final : public ScreenFlow {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
-  // Start-up: the checks of the machine, the palette, full screen or window, the settings and
-  // the logo. `firstArgument` is the program's first command-line argument, or empty.
-  void Start(std::string_view firstArgument);
+  // Start-up: the checks of the machine, the palette, the settings, full screen or window and
+  // the logo. `firstArgument` is the program's first command-line argument, or empty: then the
+  // settings choose between full screen and window. `aspect`, when given, is this run's over the
+  // settings' one.
+  void Start(std::string_view firstArgument, std::optional<PictureAspect> aspect = {});
   // A key event: its virtual-key code and where the key sits on the keyboard (a USB HID usage
   // id, SDL's scancode; 0 for a pad's key or one the machine cannot place).
   void OnKeyDown(uint16_t key, uint16_t physicalKey);
@@ -60,6 +62,8 @@ class Game final : public ScreenFlow {
   void ShowHelp() override;
   void NewGame() override;
   void SaveSettings() override;
+  PictureMode PictureInForce() const override;
+  void ShowPicture(const PictureMode& mode) override;
   void Quit() override { Close(); }
 
   Platform& platform;
@@ -79,7 +83,8 @@ class Game final : public ScreenFlow {
 
   KeyHandlers keys_{world.shell, world.play.counters};
   LanguageWishes languageWishes_;
-  std::optional<std::string> followedSetting_;  // the language setting last followed
+  std::optional<std::string> followedSetting_;           // the language setting last followed
+  PictureAspect aspect_ = PictureAspect::kSquarePixels;  // the one shown
   std::string caption_;
   std::optional<std::string> errorBox_;
   bool ended_ = false;

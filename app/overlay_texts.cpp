@@ -48,7 +48,8 @@ void DrawOverlayTexts(const ModeFlags& f, const GameCounters& c, const Shell& sh
   if (f.helpShown) DrawHelpPage(shell.settings, shell.state, shell.keyboard, canvas);
   if (MainMenuUp(f)) DrawMainMenu(shell.state, canvas);
   if (SettingsDrawn(f)) {
-    DrawSettingsScreen(shell.settings, shell.state, shell.clock.Ticks(), shell.keyboard, canvas);
+    DrawSettingsScreen(shell.settings, shell.state, shell.flow.PictureInForce(),
+                       shell.clock.Ticks(), shell.keyboard, canvas);
   }
   if (HiddenSettingsDrawn(f)) DrawHiddenSettings(shell.hidden, shell.state, canvas);
 

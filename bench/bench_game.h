@@ -63,6 +63,9 @@ class ConvertingScreen : public ScreenDevice {
   void LoadPalette(const ColorTable&, bool waitVBlank) override {
     if (waitVBlank) clock_.AdvanceToNextVBlank();
   }
+  bool FullScreen() const override { return false; }
+  void SetFullScreen(bool) override {}
+  void SetPixelShape(PixelShape) override {}
   // Read after the run, so the conversions cannot be left out as unused.
   uint32_t LastPixel() const { return argb_.back(); }
   int Conversions() const { return conversions_; }

@@ -89,6 +89,13 @@ inline constexpr uint8_t kFullVolume = 10;
 // time showed it, stretched to 4:3.
 enum class PictureAspect : uint8_t { kSquarePixels = 0, kFourThree = 1 };
 
+// How this run shows the picture: as the settings ask, unless the command line or Alt+Enter since
+// said otherwise. Never stored.
+struct PictureMode {
+  bool fullScreen = true;
+  PictureAspect aspect = PictureAspect::kSquarePixels;
+};
+
 // The language setting that follows the desktop's; any other value is a language's code ("cs").
 inline constexpr std::string_view kFollowTheDesktop = "auto";
 

@@ -5,6 +5,7 @@
 // below the shell ask for them through this door, and never see the display or the window.
 #include <cstdint>
 
+#include "core/game_state.h"
 #include "platform/api/color.h"
 
 namespace quillox {
@@ -29,6 +30,10 @@ class ScreenFlow {
   virtual void NewGame() = 0;
   // Writes the settings and the high-score table to the settings file.
   virtual void SaveSettings() = 0;
+  // How the picture is shown now, and a change of it, made at once (full screen as Alt+Enter
+  // makes it). Neither touches the settings.
+  virtual PictureMode PictureInForce() const = 0;
+  virtual void ShowPicture(const PictureMode& mode) = 0;
   // The window's close command: the program ends, nothing is saved.
   virtual void Quit() = 0;
 

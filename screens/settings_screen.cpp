@@ -85,24 +85,28 @@ std::string FirstPageText(const Settings& s, int line, const Canvas& canvas) {
   }
 }
 
-std::string FurtherPageText(const Settings& s, int line, const Canvas& canvas) {
+// The picture's lines show how the picture is shown now, which the command line or Alt+Enter may
+// have made other than the settings' choice.
+std::string FurtherPageText(const Settings& s, const PictureMode& picture, int line,
+                            const Canvas& canvas) {
   switch (line) {
     case kMusicLine:
       return Join(canvas, text::kMusicVolumeLabel, std::to_string(s.musicVolume));
     case kEffectsLine:
       return Join(canvas, text::kEffectsVolumeLabel, std::to_string(s.effectsVolume));
     case kPictureLine:
-      return Join(canvas, text::kPictureLabel, canvas.Tr(text::kPictureModes[s.fullScreen]));
+      return Join(canvas, text::kPictureLabel, canvas.Tr(text::kPictureModes[picture.fullScreen]));
     case kAspectLine:
-      return Join(canvas, text::kAspectLabel, text::kAspects[static_cast<int>(s.aspect)]);
+      return Join(canvas, text::kAspectLabel, text::kAspects[static_cast<int>(picture.aspect)]);
     default:
       return std::string(canvas.Tr(text::kKeysLine));
   }
 }
 
-std::string Line(const Settings& s, SettingsPage page, int line, const Canvas& canvas) {
+std::string Line(const Settings& s, const PictureMode& picture, SettingsPage page, int line,
+                 const Canvas& canvas) {
   return page == SettingsPage::kFirst ? FirstPageText(s, line, canvas)
-                                      : FurtherPageText(s, line, canvas);
+                                      : FurtherPageText(s, picture, line, canvas);
 }
 
 // Following the desktop, then each language the program speaks, and round again. A code it does
@@ -154,29 +158,39 @@ void FurtherPageKeyDown(Shell& shell, uint8_t cursor, uint16_t key) {
   if (cursor == kEffectsLine && (key == kKeyEnter || key == kKeyLeft || key == kKeyRight))
     shell.sounds.Play(Sound::kEffectsVolumeStepped);
   if (key != kKeyEnter) return;
-  if (cursor == kPictureLine) s.fullScreen = !s.fullScreen;
-  if (cursor == kAspectLine) {
-    s.aspect = s.aspect == PictureAspect::kSquarePixels ? PictureAspect::kFourThree
-                                                        : PictureAspect::kSquarePixels;
-  }
   if (cursor == kKeysLine) {
     shell.state.settingsPage = SettingsPage::kKeys;
     shell.state.menuCursor = 0;
+    return;
   }
+  if (cursor != kPictureLine && cursor != kAspectLine) return;
+  // The other mode of the one shown, shown at once and kept for the next start.
+  PictureMode picture = shell.flow.PictureInForce();
+  if (cursor == kPictureLine) {
+    picture.fullScreen = !picture.fullScreen;
+    s.fullScreen = picture.fullScreen;
+  } else {
+    picture.aspect = picture.aspect == PictureAspect::kSquarePixels ? PictureAspect::kFourThree
+                                                                    : PictureAspect::kSquarePixels;
+    s.aspect = picture.aspect;
+  }
+  shell.flow.ShowPicture(picture);
 }
 
 }  // namespace
 
-void DrawSettingsScreen(const Settings& settings, const ShellState& state, uint32_t nowMs,
-                        InputDevice& keyboard, Canvas& canvas) {
+void DrawSettingsScreen(const Settings& settings, const ShellState& state,
+                        const PictureMode& picture, uint32_t nowMs, InputDevice& keyboard,
+                        Canvas& canvas) {
   const SettingsPage page = state.settingsPage;
   if (page == SettingsPage::kKeys) return DrawKeysScreen(settings, state, nowMs, keyboard, canvas);
   for (int line = 0; line < LineCount(page); ++line)
-    canvas.DrawCentred(LineY(line), Line(settings, page, line, canvas), kScreenStyle);
+    canvas.DrawCentred(LineY(line), Line(settings, picture, page, line, canvas), kScreenStyle);
   canvas.DrawCentred(kPressEscY, canvas.Tr(text::kPressEsc), kScreenStyle);
   const uint8_t cursor = state.menuCursor;
   if (cursor < LineCount(page)) {
-    canvas.DrawCentred(LineY(cursor), Line(settings, page, cursor, canvas), kInvertedStyle);
+    canvas.DrawCentred(LineY(cursor), Line(settings, picture, page, cursor, canvas),
+                       kInvertedStyle);
   }
 }
 

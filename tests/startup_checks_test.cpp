@@ -59,5 +59,38 @@ TEST(StartUp, OnlyTheExactFirstArgumentKeepsTheWindow) {
   }
 }
 
+// The settings' picture mode starts the game unless a first argument says otherwise; the aspect
+// given at start (--aspect) wins over the settings' one for the run. Neither is written back.
+TEST(StartUp, TheSettingsChooseThePictureUnlessTheCommandLineSays) {
+  struct Case {
+    const char* stored;  // the settings file's further lines
+    std::vector<std::string> arguments;
+    std::optional<PictureAspect> aspect;
+    bool fullScreen;
+    PixelShape shape;
+  };
+  for (const Case& c : {
+           Case{"", {}, std::nullopt, true, PixelShape::kSquare},
+           Case{"obraz=0\n", {}, std::nullopt, false, PixelShape::kSquare},
+           Case{"obraz=1\npomer=1\n", {}, std::nullopt, true, PixelShape::kTall},
+           Case{"obraz=1\n", {"-nofullscreen"}, std::nullopt, false, PixelShape::kSquare},
+           Case{"obraz=0\n", {"--fullscreen"}, std::nullopt, true, PixelShape::kSquare},
+           Case{"obraz=0\n", {"-NOFULLSCREEN"}, std::nullopt, true, PixelShape::kSquare},
+           Case{"pomer=1\n", {}, PictureAspect::kSquarePixels, true, PixelShape::kSquare},
+           Case{"pomer=0\n", {}, PictureAspect::kFourThree, true, PixelShape::kTall},
+       }) {
+    const std::string text = std::string("[Quillox]\n") + c.stored;
+    SCOPED_TRACE(testing::Message() << text << testing::PrintToString(c.arguments));
+    MemorySettingsStorage storage(text);
+    HeadlessMachine machine({.arguments = c.arguments, .aspect = c.aspect}, storage);
+    machine.Start();
+    EXPECT_EQ(machine.screen.FullScreen(), c.fullScreen);
+    EXPECT_EQ(machine.screen.Shape(), c.shape);
+    EXPECT_EQ(machine.Program().world.shell.settings.fullScreen,
+              text.find("obraz=0") == std::string::npos);
+    EXPECT_EQ(storage.writes, 0);
+  }
+}
+
 }  // namespace
 }  // namespace quillox

@@ -23,17 +23,16 @@ std::vector<RowSpan> ChangedRows(const ScreenPixels& before, const ScreenPixels&
 
 void ScaleRows(const ScreenPixels& pixels, const std::array<uint32_t, 256>& colors, RowSpan rows,
                const ScaledTarget& target) {
-  const int width = kScreenWidth * target.factor;
+  const int width = kScreenWidth * target.across;
   for (int row = rows.first; row < rows.end; ++row) {
-    uint32_t* line =
-        target.origin + static_cast<std::ptrdiff_t>(row) * target.factor * target.pitch;
+    uint32_t* line = target.origin + static_cast<std::ptrdiff_t>(row) * target.down * target.pitch;
     const uint8_t* source = pixels.data() + row * kScreenWidth;
     uint32_t* out = line;
     for (int x = 0; x < kScreenWidth; ++x) {
-      out = std::fill_n(out, target.factor, colors[source[x]]);
+      out = std::fill_n(out, target.across, colors[source[x]]);
     }
     // The other lines of the row are copies of its first.
-    for (int copy = 1; copy < target.factor; ++copy) {
+    for (int copy = 1; copy < target.down; ++copy) {
       std::memcpy(line + static_cast<std::ptrdiff_t>(copy) * target.pitch, line,
                   width * sizeof(uint32_t));
     }

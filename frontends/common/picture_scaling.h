@@ -21,15 +21,17 @@ struct RowSpan {
 std::vector<RowSpan> ChangedRows(const ScreenPixels& before, const ScreenPixels& after);
 
 // Where the enlarged rows go: 32-bit pixels, `pitch` pixels from one row to the next, the
-// picture's top left corner at `origin`.
+// picture's top left corner at `origin`; each game pixel `across` screen pixels wide and `down`
+// high (equal for square pixels, 4 × 5 and such for the 4:3 look).
 struct ScaledTarget {
   uint32_t* origin = nullptr;
   int pitch = 0;
-  int factor = 1;
+  int across = 1;
+  int down = 1;
 };
 
-// Writes the rows of `rows`, each game pixel as a factor × factor square of its colour in
-// `colors` (the palette in the target's own pixel format).
+// Writes the rows of `rows`, each game pixel as an across × down block of its colour in `colors`
+// (the palette in the target's own pixel format).
 void ScaleRows(const ScreenPixels& pixels, const std::array<uint32_t, 256>& colors, RowSpan rows,
                const ScaledTarget& target);
 

@@ -23,7 +23,7 @@ void HeadlessMachine::Start() {
     }
     sounds.push_back({item.name, action});
   };
-  game_->Start(setup_.arguments.empty() ? "" : setup_.arguments.front());
+  game_->Start(setup_.arguments.empty() ? "" : setup_.arguments.front(), setup_.aspect);
   if (!game_->Ended()) game_->OnActivated();
 }
 

@@ -3,6 +3,7 @@
 // A whole simulated machine around the game: virtual clock, a screen that keeps what it was
 // shown, silent sound, scripted input and a desktop of chosen resolution.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace quillox {
 
 // What the machine looks like before the program starts.
 struct MachineSetup {
-  std::vector<std::string> arguments;  // the program's command-line arguments
+  std::vector<std::string> arguments;                  // the program's command-line arguments
+  std::optional<PictureAspect> aspect = std::nullopt;  // quillox --aspect
   int dpi = 96;
   bool courierInstalled = true;  // false: the start-up font check refuses
   bool soundDevice = true;

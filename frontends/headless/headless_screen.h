@@ -19,9 +19,11 @@ class HeadlessScreen : public ScreenDevice {
 
   // The program gained or lost activation; the display is hidden meanwhile.
   void SetActive(bool active) { active_ = active; }
-  bool FullScreen() const { return fullScreen_; }
+  bool FullScreen() const override { return fullScreen_; }
   // Alt+Enter: the picture moves between the window and the whole screen.
-  void SetFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
+  void SetFullScreen(bool fullScreen) override { fullScreen_ = fullScreen; }
+  void SetPixelShape(PixelShape shape) override { shape_ = shape; }
+  PixelShape Shape() const { return shape_; }
   const ScreenPixels& Shown() const { return shown_; }
   const ColorTable& PaletteOnScreen() const { return palette_; }
 
@@ -29,6 +31,7 @@ class HeadlessScreen : public ScreenDevice {
   VirtualClock& clock_;
   bool open_ = false;
   bool fullScreen_ = false;
+  PixelShape shape_ = PixelShape::kSquare;
   bool active_ = true;
   bool wasLost_ = false;
   ScreenPixels shown_{};

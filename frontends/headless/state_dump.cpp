@@ -202,6 +202,8 @@ std::string DumpState(HeadlessMachine& machine) {
   json.BeginObject();
   json.Key("fullScreen");
   json.Value(machine.screen.FullScreen());
+  json.Key("tallPixels");
+  json.Value(machine.screen.Shape() == PixelShape::kTall);
   json.Key("paletteIsDefault");
   json.Value(game.display.screenPalette == game.display.defaultPalette);
   json.Key("lagCount");

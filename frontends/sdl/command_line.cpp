@@ -11,6 +11,7 @@ namespace quillox {
 namespace {
 
 constexpr std::string_view kWindowWord = "-nofullscreen";
+constexpr std::string_view kFullScreenWord = "--fullscreen";
 
 std::optional<int> ParseScale(std::string_view text) {
   int value = 0;
@@ -19,6 +20,12 @@ std::optional<int> ParseScale(std::string_view text) {
   if (text.empty() || status != std::errc() || stop != end) return std::nullopt;
   if (value < kMinScale || value > kMaxScale) return std::nullopt;
   return value;
+}
+
+std::optional<PictureAspect> ParseAspect(std::string_view text) {
+  if (text == "4:3") return PictureAspect::kFourThree;
+  if (text == "square") return PictureAspect::kSquarePixels;
+  return std::nullopt;
 }
 
 CommandLine Refuse(CommandLine line, std::string error) {
@@ -30,7 +37,8 @@ CommandLine Refuse(CommandLine line, std::string error) {
 }  // namespace
 
 std::string CommandLine::GameArgument() const {
-  if (window) return *window ? std::string(kWindowWord) : std::string();
+  // Any word but the window's takes the whole screen; an empty one leaves it to the settings.
+  if (window) return *window ? std::string(kWindowWord) : std::string(kFullScreenWord);
   return firstWord;
 }
 
@@ -78,6 +86,20 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       }
       continue;
     }
+    if (word == "--aspect" || word.starts_with("--aspect=")) {
+      std::string_view value;
+      if (word == "--aspect") {
+        if (i + 1 == arguments.size()) return Refuse(line, "--aspect needs 4:3 or square");
+        value = arguments[++i];
+      } else {
+        value = word.substr(word.find('=') + 1);
+      }
+      line.aspect = ParseAspect(value);
+      if (!line.aspect) {
+        return Refuse(line, "--aspect takes 4:3 or square, not '" + std::string(value) + "'");
+      }
+      continue;
+    }
     if (word == "--language" || word.starts_with("--language=")) {
       if (word == "--language") {
         if (i + 1 == arguments.size()) return Refuse(line, "--language needs a language's code");
@@ -115,9 +137,12 @@ std::string UsageText() {
          "  -h, --help       show this help and exit\n"
          "      --version    show the version and exit\n"
          "      --window     play in a window\n"
-         "      --fullscreen play on the whole screen (the default)\n"
+         "      --fullscreen play on the whole screen\n"
          "      --scale N    enlarge the window's picture N times (1 to 16), as far as\n"
          "                   the desktop has room\n"
+         "      --aspect 4:3|square\n"
+         "                   show the picture 4:3 with tall pixels, as the monitors of\n"
+         "                   its time did, or with square pixels, for this run only\n"
          "      --language CODE\n"
          "                   speak this language for this run: cs, en, de, or a\n"
          "                   locale such as de_AT.UTF-8, whatever the settings say\n"
@@ -125,7 +150,8 @@ std::string UsageText() {
          "\n"
          "The first word that is not an option decides as it always has: exactly\n"
          "-nofullscreen plays in a window, anything else on the whole screen.\n"
-         "--window and --fullscreen win over it.\n"
+         "--window and --fullscreen win over it. Without any of them the game starts\n"
+         "as the settings' OBRAZ line chose (the whole screen unless changed there).\n"
          "\n"
          "The language: --language, else the one chosen in the settings, else the\n"
          "desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); none (C, POSIX) is Czech.\n"

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_state.h"
+
 namespace quillox {
 
 struct CommandLine {
@@ -23,6 +25,9 @@ struct CommandLine {
   // --scale N: how many times the window enlarges the picture, 1..16, as far as the desktop
   // has room (ChooseWindowScale).
   std::optional<int> scale;
+  // --aspect 4:3|square: how this run shows the picture, over the settings' choice, which it
+  // leaves as it is.
+  std::optional<PictureAspect> aspect;
   // --language CODE: the language of this run ("de", "en_GB", "cs"), over the settings' choice
   // and the desktop's; empty when not given.
   std::string language;

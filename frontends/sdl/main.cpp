@@ -28,7 +28,7 @@ namespace {
 constexpr std::chrono::seconds kLongestTeardown{1};
 
 int RunGame(const std::string& firstArgument, std::optional<int> scale,
-            const std::string& language) {
+            std::optional<quillox::PictureAspect> aspect, const std::string& language) {
   quillox::ShutdownDeadline deadline(kLongestTeardown);  // the last to go
   quillox::SdlSession session;
   quillox::SdlWindowSlot window;
@@ -42,7 +42,7 @@ int RunGame(const std::string& firstArgument, std::optional<int> scale,
   quillox::Platform platform{clock, screen, fonts, sound, input, desktop, *storage};
 
   quillox::Game game(platform);
-  game.Start(firstArgument);
+  game.Start(firstArgument, aspect);
   // What the window need not wait for.
   quillox::RunMessageLoop(game, clock, input, screen, sound,
                           [&session] { session.StartPads(quillox::DefaultConfigFolder()); });
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
       break;
   }
   try {
-    return RunGame(line.GameArgument(), line.scale, line.language);
+    return RunGame(line.GameArgument(), line.scale, line.aspect, line.language);
   } catch (const std::exception& error) {
     quillox::ShowErrorBox(error.what(), nullptr);
     return 1;

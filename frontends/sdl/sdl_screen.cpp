@@ -74,8 +74,14 @@ void MapNewPixels(const SDL_Surface& surface) {
 
 }  // namespace
 
-SDL_Point SdlScreen::WindowSize(int scale) const {
-  return {kScreenWidth * scale, kScreenHeight * scale};
+SDL_Point SdlScreen::NewWindowSize(const SDL_Rect& usable) const {
+  if (shape_ == PixelShape::kTall) {
+    const AreaSize size = TallWindowSize(usable.w, usable.h, initialScale_.value_or(kMaxScale));
+    return {size.width, size.height};
+  }
+  const WindowScaleChoice scale = ChooseWindowScale(initialScale_, usable.w, usable.h);
+  if (!scale.note.empty()) std::fprintf(stderr, "quillox: %s\n", scale.note.c_str());
+  return {kScreenWidth * scale.scale, kScreenHeight * scale.scale};
 }
 
 bool SdlScreen::Open(bool fullScreen, std::string& error) {
@@ -84,9 +90,7 @@ bool SdlScreen::Open(bool fullScreen, std::string& error) {
   unrevealed_ = !fullScreen;
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const WindowScaleChoice scale = ChooseWindowScale(initialScale_, usable.w, usable.h);
-  if (!scale.note.empty()) std::fprintf(stderr, "quillox: %s\n", scale.note.c_str());
-  const SDL_Point size = WindowSize(scale.scale);
+  const SDL_Point size = NewWindowSize(usable);
   slot_.window = SDL_CreateWindow(
       slot_.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (unrevealed_ ? SDL_WINDOW_HIDDEN : 0));
@@ -162,6 +166,23 @@ void SdlScreen::SetFullScreen(bool fullScreen) {
   }
   refreshPeriodMs_ = RefreshPeriodMs();
   pacer_ = FramePacer(refreshPeriodMs_);
+  Redraw();
+}
+
+void SdlScreen::SetPixelShape(PixelShape shape) {
+  if (shape == shape_) return;
+  shape_ = shape;
+  if (!slot_.window) return;
+  const Uint32 flags = SDL_GetWindowFlags(slot_.window);
+  if (!slot_.fullScreen && (flags & SDL_WINDOW_MAXIMIZED) == 0) {
+    const int display = std::max(SDL_GetWindowDisplayIndex(slot_.window), 0);
+    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+    SDL_GetDisplayUsableBounds(display, &usable);
+    const SDL_Point size = NewWindowSize(usable);
+    SDL_SetWindowSize(slot_.window, size.x, size.y);
+    SDL_SetWindowPosition(slot_.window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  }
   Redraw();
 }
 
@@ -244,13 +265,13 @@ void SdlScreen::ShowOnSurface(bool whole) {
   SDL_Surface* surface = SDL_GetWindowSurface(slot_.window);
   if (!surface) return;
   if (surface != lastSurface_) MapNewPixels(*surface);
-  const PictureRect picture = PictureIn(surface->w, surface->h);
-  const int factor = picture.width / kScreenWidth;
-  // Only a display smaller than the picture itself has no whole factor; there is none such.
-  if (factor < 1) return;
+  const PictureRect picture = PictureIn(surface->w, surface->h, shape_);
+  if (!WholeFactors(picture)) return ShowUnevenOnSurface(*surface, picture);
+  const int down = picture.height / kScreenHeight;
   const ScaledTarget target{static_cast<uint32_t*>(surface->pixels) +
                                 picture.y * (surface->pitch / sizeof(uint32_t)) + picture.x,
-                            static_cast<int>(surface->pitch / sizeof(uint32_t)), factor};
+                            static_cast<int>(surface->pitch / sizeof(uint32_t)),
+                            picture.width / kScreenWidth, down};
   // A new surface (after a resize) holds nothing of the picture yet.
   if (whole || surface != lastSurface_) {
     for (std::size_t i = 0; i < colors_.size(); ++i) {
@@ -270,14 +291,31 @@ void SdlScreen::ShowOnSurface(bool whole) {
     std::vector<SDL_Rect> changed;
     for (const RowSpan rows : ChangedRows(pictureOnSurface_, shown_)) {
       ScaleRows(shown_, colors_, rows, target);
-      changed.push_back({picture.x, picture.y + rows.first * factor, picture.width,
-                         (rows.end - rows.first) * factor});
+      changed.push_back({picture.x, picture.y + rows.first * down, picture.width,
+                         (rows.end - rows.first) * down});
     }
     if (!changed.empty()) {
       SDL_UpdateWindowSurfaceRects(slot_.window, changed.data(), static_cast<int>(changed.size()));
     }
   }
   lastSurface_ = surface;
+  pictureOnSurface_ = shown_;
+}
+
+void SdlScreen::ShowUnevenOnSurface(SDL_Surface& surface, const PictureRect& picture) {
+  ConvertThroughPalette(shown_, palette_, argb_.data());
+  SDL_Surface* source =
+      SDL_CreateRGBSurfaceWithFormatFrom(argb_.data(), kScreenWidth, kScreenHeight, 32,
+                                         kScreenWidth * sizeof(uint32_t), SDL_PIXELFORMAT_ARGB8888);
+  if (!source) return;
+  SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
+  // Nearest-neighbour: the pixels stay sharp, some a screen pixel wider or taller than others.
+  SDL_Rect target{picture.x, picture.y, picture.width, picture.height};
+  SDL_BlitScaled(source, nullptr, &surface, &target);
+  SDL_FreeSurface(source);
+  Reveal();
+  SDL_UpdateWindowSurface(slot_.window);
+  lastSurface_ = &surface;
   pictureOnSurface_ = shown_;
 }
 
@@ -292,7 +330,7 @@ void SdlScreen::ShowThroughRenderer() {
   // size says.
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const PictureRect picture = PictureIn(width, height);
+  const PictureRect picture = PictureIn(width, height, shape_);
   const SDL_Rect target{picture.x, picture.y, picture.width, picture.height};
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display as an SDL window: a resizable window or the whole desktop, the picture enlarged by
-// the largest whole factor that fits and centred on black either way. The 8-bit palette is
-// emulated: every picture is converted to true colour through it, and the last picture and palette
-// are kept, so a palette change, a resize or an uncovered window can show them again.
+// the largest whole factors that fit (picture_placement.h) and centred on black either way. The
+// 8-bit palette is emulated: every picture is converted to true colour through it, and the last
+// picture and palette are kept, so a palette change, a resize or an uncovered window can show them
+// again.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <SDL.h>
 
 #include "frontends/common/frame_pacer.h"
+#include "frontends/common/picture_placement.h"
 #include "frontends/sdl/sdl_clock.h"
 #include "frontends/sdl/sdl_window_slot.h"
 #include "platform/api/screen_device.h"
@@ -34,10 +36,13 @@ class SdlScreen : public ScreenDevice {
   void Present(const ScreenPixels& pixels, const ColorTable& palette) override;
   void LoadPalette(const ColorTable& palette, bool waitVBlank) override;
 
-  bool FullScreen() const { return slot_.fullScreen; }
+  bool FullScreen() const override { return slot_.fullScreen; }
   bool ShownAPicture() const { return shownAPicture_; }
-  // Moves the picture between the window and the whole screen; the game does not notice.
-  void SetFullScreen(bool fullScreen);
+  // Moves the picture between the window and the whole screen.
+  void SetFullScreen(bool fullScreen) override;
+  // A window of its own size (not maximised, not the whole screen) takes the new shape's size, as
+  // a new window would; otherwise the picture is placed anew where it is.
+  void SetPixelShape(PixelShape shape) override;
   // Shows the kept picture again at the window's present size, without waiting for the refresh.
   void Redraw();
 
@@ -57,12 +62,14 @@ class SdlScreen : public ScreenDevice {
   // A new window stays unmapped until the game's first picture is drawn in it (Reveal), so that
   // the player never sees it empty, and the X server never copies a black picture before it.
   void Reveal();
-  // The window's size in desktop units for the whole factor `scale`.
-  SDL_Point WindowSize(int scale) const;
+  // A new window's size in desktop units on a desktop whose usable area is `usable`.
+  SDL_Point NewWindowSize(const SDL_Rect& usable) const;
   // Draws the kept picture through the kept palette and hands it to the display: all of it, or
   // (straight into the window's pixels) only the rows that changed since the last time.
   void Show(bool whole);
   void ShowOnSurface(bool whole);
+  // A picture of no whole factors (a small window in the 4:3 look): all of it, scaled by SDL.
+  void ShowUnevenOnSurface(SDL_Surface& surface, const PictureRect& picture);
   void ShowThroughRenderer();
   // Holds a picture until its refresh, unless the frame loop has already waited for it.
   void AwaitRefresh();
@@ -71,6 +78,7 @@ class SdlScreen : public ScreenDevice {
   SdlClock& clock_;
   SdlWindowSlot& slot_;
   std::optional<int> initialScale_;
+  PixelShape shape_ = PixelShape::kSquare;
   bool unrevealed_ = false;
   bool shownAPicture_ = false;
   SDL_Renderer* renderer_ = nullptr;

@@ -45,9 +45,13 @@ EM_ASYNC_JS(int, SyncIndexedDb, (), {
   return await new Promise(resolve => FS.syncfs(false, error => resolve(error ? 0 : 1)));
 });
 
-EM_JS(void, TellThePage, (const char* what), {
+EM_JS(void, TellThePage, (const char* what, int value), {
   const hook = Module["quilloxPage"] && Module["quilloxPage"][UTF8ToString(what)];
-  if (hook) hook();
+  if (hook) hook(value);
+});
+
+EM_JS(int, InBrowserFullScreen, (), {
+  return document.fullscreenElement ? 1 : 0;
 });
 
 // clang-format on
@@ -67,15 +71,27 @@ bool StoreKeptFolder() {
 }
 
 void SayThePictureIsShown() {
-  TellThePage("shown");
+  TellThePage("shown", 0);
 }
 
 void SayNothingIsKept() {
-  TellThePage("nothingKept");
+  TellThePage("nothingKept", 0);
 }
 
 void SayTheGameEnded() {
-  TellThePage("ended");
+  TellThePage("ended", 0);
+}
+
+void SayThePixelShape(bool tall) {
+  TellThePage("pixelShape", tall ? 1 : 0);
+}
+
+bool PageIsFullScreen() {
+  return InBrowserFullScreen() != 0;
+}
+
+void SwitchPageFullScreen() {
+  TellThePage("switchFullScreen", 0);
 }
 
 }  // namespace quillox

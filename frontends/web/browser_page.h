@@ -24,5 +24,11 @@ void SayThePictureIsShown();
 void SayNothingIsKept();
 // The page's note that the game has ended, with its offer to start again.
 void SayTheGameEnded();
+// Tells the page to show the picture's pixels tall (the 4:3 look) or square.
+void SayThePixelShape(bool tall);
+// Whether the page is in the browser's full screen, and the switch into it or out of it that
+// F11 and Alt+Enter make on the page.
+bool PageIsFullScreen();
+void SwitchPageFullScreen();
 
 }  // namespace quillox

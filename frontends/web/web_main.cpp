@@ -21,6 +21,7 @@
 #include "frontends/sdl/sdl_sound.h"
 #include "frontends/web/browser_page.h"
 #include "frontends/web/kept_settings_storage.h"
+#include "frontends/web/page_screen.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int main() {
     quillox::SdlSession session;
     quillox::SdlWindowSlot window;
     quillox::SdlClock clock;
-    quillox::SdlScreen screen(clock, window, 1);
+    quillox::PageScreen screen(clock, window, 1);
     quillox::BuiltInFonts fonts;
     quillox::SdlSound sound(clock);
     quillox::SdlInput input(window);
@@ -78,6 +79,8 @@ int main() {
     quillox::Platform platform{clock, screen, fonts, sound, input, desktop, *storage};
 
     quillox::Game game(platform);
+    // A page may take the browser's full screen only after a key or a click: the game starts in
+    // the page whatever the settings say.
     game.Start("-nofullscreen");
     // The canvas keeps the picture at one to one: the page enlarges it, and SDL must not size
     // the canvas after the page's layout.

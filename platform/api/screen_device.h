@@ -2,6 +2,7 @@
 #pragma once
 // Where the 320 × 200 picture goes: a window or the whole screen, shown through a 256-entry
 // palette as an 8-bit display mode would.
+#include <cstdint>
 #include <string>
 
 #include "platform/api/color.h"
@@ -13,6 +14,10 @@ enum class SurfaceState {
   kLost,      // out of sight or in the background: minimised, or another program is active
   kRestored,  // ready again after being lost; the game converts its pictures anew
 };
+
+// The shape of a game pixel on screen: square (the picture 16:10), or taller than wide by 6 to 5,
+// the 320 × 200 picture filling a 4:3 monitor as the monitors of its time showed it.
+enum class PixelShape : uint8_t { kSquare, kTall };
 
 class ScreenDevice {
  public:
@@ -29,6 +34,12 @@ class ScreenDevice {
   // Shows the last presented picture through a new palette, as a hardware palette load does;
   // with `waitVBlank`, first waits for the start of the next vertical blank.
   virtual void LoadPalette(const ColorTable& palette, bool waitVBlank) = 0;
+  // Whether the picture is on the whole screen now; Alt+Enter may have moved it since Open.
+  virtual bool FullScreen() const = 0;
+  // Moves the picture between the window and the whole screen, as Alt+Enter does.
+  virtual void SetFullScreen(bool fullScreen) = 0;
+  // The pixels' shape from the next Open on, and at once on an open screen.
+  virtual void SetPixelShape(PixelShape shape) = 0;
 };
 
 }  // namespace quillox

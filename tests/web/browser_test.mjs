@@ -300,6 +300,21 @@ try {
   });
   check(bigBox.join() === "1600,1000,160,40", `1920 × 1080 shows the picture at 5× (${bigBox.join()})`);
   await shoot(big, "menu-1920x1080");
+  // The 4:3 look from the settings: 4 × 5, as the game's window shows it.
+  await big.evaluate(() => new Promise(resolve => {
+    Module.FS.writeFile("/home/web_user/.config/Voxmarra/Quillox.ini", "[Quillox]\npomer=1\n");
+    Module.FS.syncfs(false, resolve);
+  }));
+  await big.reload();
+  await waitFor(big, async () => (await canvasRgb(big)).some(v => v > 0), 10000, "the logo shows at 4:3");
+  await press(big, "Space");
+  await waitFor(big, async () => differing(await canvasRgb(big), menu) === 0, 10000, "the menu at 4:3");
+  const tallBox = await big.evaluate(() => {
+    const r = document.getElementById("canvas").getBoundingClientRect();
+    return [r.width, r.height, r.left, r.top];
+  });
+  check(tallBox.join() === "1280,1000,320,40", `4:3 on 1920 × 1080 shows the picture at 4 × 5 (${tallBox.join()})`);
+  await shoot(big, "menu-4-3");
   // "KONEC" ends the game: the page says so and offers to start again.
   await press(big, "ArrowDown", 5);
   await press(big, "Enter");

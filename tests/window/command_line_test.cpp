@@ -37,10 +37,12 @@ INSTANTIATE_TEST_SUITE_P(
         GameArgumentCase{{}, ""}, GameArgumentCase{{"-nofullscreen"}, "-nofullscreen"},
         GameArgumentCase{{"-NOFULLSCREEN"}, "-NOFULLSCREEN"}, GameArgumentCase{{"-x"}, "-x"},
         GameArgumentCase{{"hello", "-nofullscreen"}, "hello"},
-        GameArgumentCase{{"--window"}, "-nofullscreen"}, GameArgumentCase{{"--fullscreen"}, ""},
-        GameArgumentCase{{"-nofullscreen", "--fullscreen"}, ""},
+        GameArgumentCase{{"--window"}, "-nofullscreen"},
+        // Not empty, which would leave it to the settings.
+        GameArgumentCase{{"--fullscreen"}, "--fullscreen"},
+        GameArgumentCase{{"-nofullscreen", "--fullscreen"}, "--fullscreen"},
         GameArgumentCase{{"-NOFULLSCREEN", "--window"}, "-nofullscreen"},
-        GameArgumentCase{{"--window", "--fullscreen"}, ""},
+        GameArgumentCase{{"--window", "--fullscreen"}, "--fullscreen"},
         GameArgumentCase{{"--scale", "3", "-nofullscreen"}, "-nofullscreen"},
         // After "--" every word is the game's, whatever it looks like.
         GameArgumentCase{{"--", "-nofullscreen"}, "-nofullscreen"},
@@ -122,6 +124,37 @@ TEST(CommandLine, LanguageTakesACode) {
   EXPECT_EQ(Parse({"--language", "de", "-nofullscreen"}).GameArgument(), "-nofullscreen");
 }
 
+// --aspect 4:3|square: this run's look; nothing else is taken.
+TEST(CommandLine, AspectIsFourThreeOrSquare) {
+  struct Case {
+    std::vector<const char*> words;
+    std::optional<PictureAspect> aspect;
+    bool refused;
+  };
+  for (const Case& c : {
+           Case{{}, std::nullopt, false},
+           Case{{"--aspect", "4:3"}, PictureAspect::kFourThree, false},
+           Case{{"--aspect=square", "-nofullscreen"}, PictureAspect::kSquarePixels, false},
+           Case{{"--aspect", "4:3", "--aspect", "square"}, PictureAspect::kSquarePixels, false},
+           Case{{"--", "--aspect", "4:3"}, std::nullopt, false},
+           Case{{"--aspect", "16:10"}, std::nullopt, true},
+           Case{{"--aspect", "4:3x"}, std::nullopt, true},
+           Case{{"--aspect="}, std::nullopt, true},
+           Case{{"--aspect"}, std::nullopt, true},
+       }) {
+    const CommandLine line = Parse(c.words);
+    const std::string words = testing::PrintToString(c.words);
+    if (c.refused) {
+      EXPECT_EQ(line.action, Action::kUsageError) << words;
+      EXPECT_NE(line.error.find("--aspect"), std::string::npos) << line.error;
+    } else {
+      EXPECT_EQ(line.action, Action::kPlay) << words;
+      EXPECT_EQ(line.aspect, c.aspect) << words;
+    }
+  }
+  EXPECT_NE(Parse({"--aspect", "16:10"}).error.find("'16:10'"), std::string::npos);
+}
+
 TEST(CommandLine, OptionsAfterTheEndOfOptionsAreNotOurs) {
   EXPECT_FALSE(Parse({"--", "--scale", "3"}).scale.has_value());
   EXPECT_EQ(Parse({"--", "--bogus"}).action, Action::kPlay);
@@ -168,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLine, TheTextsNameEveryOptionAndTheVersion) {
   const std::string usage = UsageText();
   for (const char* option : {"--help", "--version", "--window", "--fullscreen", "--scale N",
-                             "--language CODE", "-nofullscreen", "  --  "}) {
+                             "--language CODE", "--aspect 4:3|square", "-nofullscreen", "  --  "}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(VersionText().find("quillox " + std::string(kVersion) + "\n"), 0u);
