@@ -86,12 +86,18 @@ std::string UsKeyName(uint16_t physicalKey, const Language& language) {
     return std::string(1, static_cast<char>('1' + physicalKey - kPhysical1));
   }
   if (physicalKey == kPhysical0) return "0";
+  // Appended rather than joined with +: gcc 12 warns falsely about a joined literal in Release.
   if (InRange(physicalKey, kPhysicalKeypad1, 9)) {
-    return "NUM " + std::string(1, static_cast<char>('1' + physicalKey - kPhysicalKeypad1));
+    std::string name = "NUM ";
+    name += static_cast<char>('1' + physicalKey - kPhysicalKeypad1);
+    return name;
   }
   // F11 has a name for the refusal's sake; it switches the full screen and is never bound.
-  if (InRange(physicalKey, kPhysicalF1, 11))
-    return "F" + std::to_string(physicalKey - kPhysicalF1 + 1);
+  if (InRange(physicalKey, kPhysicalF1, 11)) {
+    std::string name = "F";
+    name += std::to_string(physicalKey - kPhysicalF1 + 1);
+    return name;
+  }
   for (const WordName& name : kWordNames) {
     if (name.key == physicalKey) return std::string(language.Tr(name.word));
   }
