@@ -110,6 +110,17 @@ async function soundPeak(page, ms) {
   await sleep(ms);
   return page.evaluate(() => window.peak);
 }
+// The page again with `ini` as the settings file the browser keeps, through the logo to the menu.
+async function reopenWithSettings(page, ini, menu, what) {
+  await page.evaluate(text => new Promise(resolve => {
+    Module.FS.writeFile("/home/web_user/.config/Voxmarra/Quillox.ini", text);
+    Module.FS.syncfs(false, resolve);
+  }), ini);
+  await page.reload();
+  await waitFor(page, async () => (await canvasRgb(page)).some(v => v > 0), 10000, `the logo shows ${what}`);
+  await press(page, "Space");
+  await waitFor(page, async () => differing(await canvasRgb(page), menu) === 0, 10000, `the menu ${what}`);
+}
 // A frame or more between keys, as the game turns a help page on a key's release.
 async function press(page, key, times = 1, gap = 300) {
   for (let i = 0; i < times; i++) { await page.keyboard.press(key); await sleep(gap); }
@@ -249,14 +260,7 @@ try {
   await shoot(page, "help");
 
   // Mouse play: the page keeps the pointer during play and gives it back on Esc.
-  await page.evaluate(() => new Promise(resolve => {
-    Module.FS.writeFile("/home/web_user/.config/Voxmarra/Quillox.ini", "[Quillox]\novladani=1\n");
-    Module.FS.syncfs(false, resolve);
-  }));
-  await page.reload();
-  await waitFor(page, async () => (await canvasRgb(page)).some(v => v > 0), 10000, "the logo shows for mouse play");
-  await press(page, "Space");
-  await waitFor(page, async () => differing(await canvasRgb(page), menu) === 0, 10000, "the menu for mouse play");
+  await reopenWithSettings(page, "[Quillox]\novladani=1\n", menu, "for mouse play");
   const pointerKept = () => page.evaluate(() => document.pointerLockElement === document.getElementById("canvas"));
   check(!(await pointerKept()), "the menu leaves the pointer free");
   // A mouse player's pointer is over the picture; a browser locks it only at a key or click.
@@ -301,14 +305,7 @@ try {
   check(bigBox.join() === "1600,1000,160,40", `1920 × 1080 shows the picture at 5× (${bigBox.join()})`);
   await shoot(big, "menu-1920x1080");
   // The 4:3 look from the settings: 4 × 5, as the game's window shows it.
-  await big.evaluate(() => new Promise(resolve => {
-    Module.FS.writeFile("/home/web_user/.config/Voxmarra/Quillox.ini", "[Quillox]\npomer=1\n");
-    Module.FS.syncfs(false, resolve);
-  }));
-  await big.reload();
-  await waitFor(big, async () => (await canvasRgb(big)).some(v => v > 0), 10000, "the logo shows at 4:3");
-  await press(big, "Space");
-  await waitFor(big, async () => differing(await canvasRgb(big), menu) === 0, 10000, "the menu at 4:3");
+  await reopenWithSettings(big, "[Quillox]\npomer=1\n", menu, "at 4:3");
   const tallBox = await big.evaluate(() => {
     const r = document.getElementById("canvas").getBoundingClientRect();
     return [r.width, r.height, r.left, r.top];
