@@ -15,6 +15,7 @@
 
 #include "app/game.h"
 #include "frontends/common/built_in_font_list.h"
+#include "frontends/common/memory_level_shelf.h"
 #include "frontends/common/palette_conversion.h"
 #include "frontends/headless/headless_desktop.h"
 #include "frontends/headless/memory_settings_storage.h"
@@ -132,7 +133,8 @@ class BenchGame {
   ScriptedInput input_;
   HeadlessDesktop desktop_;
   MemorySettingsStorage storage_;
-  Platform platform_{clock_, screen_, fonts_, sound_, input_, desktop_, storage_};
+  MemoryLevelShelf shelf_;
+  Platform platform_{clock_, screen_, fonts_, sound_, input_, desktop_, storage_, shelf_};
   Game game_{platform_};
   bool sweeping_ = false;
   long sweepFrames_ = 0;

@@ -14,8 +14,8 @@ namespace quillox {
 
 struct PackEntry {
   PackOrigin origin = PackOrigin::kBuiltIn;
-  std::string path;     // empty for the built-in set
-  PackInfo info;        // the built-in set's name is its own; a bad pack's is empty
+  std::string path;  // empty for the built-in set
+  PackInfo info;     // the built-in set's name is its own; a bad pack's is empty
   std::size_t levelCount = 0;
   std::string problem;  // empty when the pack can be played: "FILE:LINE:COLUMN: why"
   LevelPack pack;       // a playable pack's levels (the built-in set's stay in the program)

@@ -4,6 +4,7 @@
 // shell's screens and the sounds, which the shell owns; and, given by the owner of the game, the
 // mode flags it shares with play, the screen changes and the clock.
 #include "core/game_state.h"
+#include "core/pack_choice.h"
 #include "core/screen_flow.h"
 #include "core/settings_file.h"
 #include "core/sounds.h"
@@ -19,7 +20,8 @@ struct Shell {
         flags(sharedFlags),
         flow(screenFlow),
         clock(platform.clock),
-        keyboard(platform.input) {}
+        keyboard(platform.input),
+        shelf(platform.shelf) {}
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
 
@@ -28,11 +30,13 @@ struct Shell {
   ShellState state;
   SoundBoard sounds;
   SettingsFile settingsFile;
+  PackChoice packs;
 
   ModeFlags& flags;
   ScreenFlow& flow;
   Clock& clock;           // the pauses of the shell's screen changes
   InputDevice& keyboard;  // the letters on the keys, to name the player's keys
+  LevelShelf& shelf;      // the level packs: found at start-up, saved by the editor
 };
 
 }  // namespace quillox

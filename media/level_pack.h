@@ -31,7 +31,7 @@ inline constexpr char kSlidingRowMark = '>';
 // What a pack may hold. A file beyond them is refused before it is read.
 inline constexpr std::size_t kMaxPackBytes = 1024 * 1024;
 inline constexpr std::size_t kMaxPackLevels = 1000;
-inline constexpr std::size_t kMaxLevelRows = 9;       // as in the built-in levels: the serve stays clear
+inline constexpr std::size_t kMaxLevelRows = 9;  // as in the built-in levels: the serve stays clear
 inline constexpr std::size_t kLevelColumns = 14;
 inline constexpr std::size_t kMaxPackNameLetters = 24;  // the chooser's line
 inline constexpr std::size_t kMaxPackAuthorLetters = 24;

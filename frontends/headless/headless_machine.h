@@ -9,6 +9,7 @@
 
 #include "app/game.h"
 #include "frontends/common/built_in_font_list.h"
+#include "frontends/common/memory_level_shelf.h"
 #include "frontends/headless/headless_desktop.h"
 #include "frontends/headless/headless_screen.h"
 #include "frontends/headless/scripted_input.h"
@@ -64,6 +65,7 @@ class HeadlessMachine {
   HeadlessScreen screen{clock};
   ScriptedInput input;
   HeadlessDesktop desktop;
+  MemoryLevelShelf shelf;  // the level packs the game finds
 
  private:
   MachineSetup setup_;

@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "frontends/common/built_in_font_list.h"
 #include "frontends/common/file_settings_storage.h"
+#include "frontends/common/memory_level_shelf.h"
 #include "frontends/common/language_wishes.h"
 #include "frontends/sdl/command_line.h"
 #include "frontends/sdl/error_box.h"
@@ -39,7 +40,9 @@ int RunGame(const std::string& firstArgument, std::optional<int> scale,
   quillox::SdlInput input(window);
   quillox::SdlDesktop desktop(window, quillox::ReadLanguageWishes(language));
   const auto storage = quillox::OpenPlayerSettings();
-  quillox::Platform platform{clock, screen, fonts, sound, input, desktop, *storage};
+  // The packs come with the levels folder (next change); until then the game finds none.
+  quillox::MemoryLevelShelf shelf;
+  quillox::Platform platform{clock, screen, fonts, sound, input, desktop, *storage, shelf};
 
   quillox::Game game(platform);
   game.Start(firstArgument, aspect);

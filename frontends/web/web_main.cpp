@@ -11,6 +11,7 @@
 #include "app/game.h"
 #include "frontends/common/built_in_font_list.h"
 #include "frontends/common/file_settings_storage.h"
+#include "frontends/common/memory_level_shelf.h"
 #include "frontends/common/language_wishes.h"
 #include "frontends/sdl/event_dispatcher.h"
 #include "frontends/sdl/sdl_clock.h"
@@ -76,7 +77,8 @@ int main() {
     quillox::SdlInput input(window);
     // The browser's own language comes as LANG (emscripten sets it from navigator.languages).
     quillox::SdlDesktop desktop(window, quillox::ReadLanguageWishes(""));
-    quillox::Platform platform{clock, screen, fonts, sound, input, desktop, *storage};
+    quillox::MemoryLevelShelf shelf;
+    quillox::Platform platform{clock, screen, fonts, sound, input, desktop, *storage, shelf};
 
     quillox::Game game(platform);
     // A page may take the browser's full screen only after a key or a click: the game starts in

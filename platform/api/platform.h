@@ -6,6 +6,7 @@
 #include "platform/api/desktop.h"
 #include "platform/api/fonts.h"
 #include "platform/api/input_device.h"
+#include "platform/api/level_shelf.h"
 #include "platform/api/screen_device.h"
 #include "platform/api/settings_storage.h"
 #include "platform/api/sound_device.h"
@@ -20,6 +21,7 @@ struct Platform {
   InputDevice& input;
   Desktop& desktop;
   SettingsStorage& storage;
+  LevelShelf& shelf;
 };
 
 }  // namespace quillox
