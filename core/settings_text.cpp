@@ -226,10 +226,10 @@ std::optional<std::string> PackNameOf(std::string_view escaped) {
 class SectionWalker {
  public:
   struct Seen {
-    bool heading = false;             // a section's heading: `section` is the one it opens
-    SectionKey section;               // the section the line belongs to
-    std::optional<std::string> name;  // a name=value line of one of our sections: the name,
-                                      // lower-cased
+    bool heading = false;  // a section's heading: `section` is the one it opens
+    SectionKey section;    // the section the line belongs to
+    // For a name=value line of one of our sections: the name, lower-cased, and the value.
+    std::optional<std::string> name;
     std::string_view value;
   };
 
