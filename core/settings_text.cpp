@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <compare>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -164,7 +164,9 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 struct SectionKey {
   enum class Kind : uint8_t { kOther, kOurs, kPack } kind = Kind::kOther;
   std::string pack;  // a pack's name, for kPack
-  auto operator<=>(const SectionKey&) const = default;
+  bool operator<(const SectionKey& other) const {
+    return std::tie(kind, pack) < std::tie(other.kind, other.pack);
+  }
 };
 
 bool IsHexDigit(char c) {
@@ -394,7 +396,8 @@ std::string UpdateSettingsText(std::string_view text, const Settings& settings) 
   for (const auto& [key, target] : targets) {
     std::string missing;
     for (const auto& [name, value] : target.values) {
-      if (!target.written.count(name)) missing += name + "=" + value + std::string(lineEnd);
+      if (!target.written.count(name))
+        missing.append(name).append("=").append(value).append(lineEnd);
     }
     if (missing.empty()) continue;
     if (target.insertAt) {
