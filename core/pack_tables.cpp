@@ -10,6 +10,13 @@ bool HasOwnTable(const PackChoice& packs, std::size_t pack) {
          packs.packs[pack].origin != PackOrigin::kBuiltIn && packs.packs[pack].Playable();
 }
 
+bool AnyPackHasOwnTable(const PackChoice& packs) {
+  for (std::size_t pack = 1; pack < packs.packs.size(); ++pack) {
+    if (HasOwnTable(packs, pack)) return true;
+  }
+  return false;
+}
+
 std::size_t TablePackOf(const PackChoice& packs, std::size_t pack) {
   return HasOwnTable(packs, pack) ? pack : 0;
 }

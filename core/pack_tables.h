@@ -19,6 +19,10 @@ bool HasOwnTable(const PackChoice& packs, std::size_t pack);
 // screen shows: the pack's own, else the built-in set's (0).
 std::size_t TablePackOf(const PackChoice& packs, std::size_t pack);
 
+// Whether any pack besides the built-in set has a table to show: only then does the high-score
+// screen name the pack and turn to others.
+bool AnyPackHasOwnTable(const PackChoice& packs);
+
 // The pack's table as it stands: the built-in set's for the built-in set (and for a place that
 // has no table of its own), five empty rows for a pack no game has entered yet.
 PackTable TableOf(const Settings& settings, const PackChoice& packs, std::size_t pack);

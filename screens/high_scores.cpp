@@ -160,7 +160,6 @@ void ShowHighScores(Shell& shell) {
 }
 
 void HighScoresKeyUp(Shell& shell, uint16_t key) {
-  if (shell.packs.BuiltInOnly()) return;
   if (key == kKeyLeft)
     shell.state.tablePack = NextTablePack(shell.packs, shell.state.tablePack, -1);
   if (key == kKeyRight)
@@ -171,7 +170,7 @@ void DrawHighScoreTable(const Settings& s, const PackChoice& packs, const ShellS
                         Canvas& canvas) {
   canvas.DrawCentred(kHeadingY, canvas.Tr(text::kHighScoresTitle), kInvertedStyle);
   const std::size_t pack = TablePackOf(packs, state.tablePack);
-  if (!packs.BuiltInOnly()) {
+  if (AnyPackHasOwnTable(packs)) {
     const std::string line = PackLine(packs, pack, canvas);
     const int width = kGlyphWidth * static_cast<int>(LetterCount(line));
     canvas.DrawText((kScreenWidth - width) / 2, kPackLineY, line, kScreenStyle);

@@ -32,13 +32,13 @@ void NameEntryPadKeyUp(Shell& shell, int32_t score, uint16_t key);
 
 // The table screen over the menu, on the table of the pack the next game plays.
 void ShowHighScores(Shell& shell);
-// With packs besides the built-in set, the release of Left or Right (or the pad's) turns the
-// table screen to the previous or next pack's table, as the help pages turn.
+// With playable packs besides the built-in set, the release of Left or Right (or the pad's) turns
+// the table screen to the previous or next pack's table, as the help pages turn.
 void HighScoresKeyUp(Shell& shell, uint16_t key);
 
 void DrawNamePrompt(const Settings& settings, const ShellState& state, Canvas& canvas);
-// The table of the pack `state.tablePack`; with packs besides the built-in set, the pack's name
-// above its rows.
+// The table of the pack `state.tablePack`; with playable packs besides the built-in set, the
+// pack's name above its rows.
 void DrawHighScoreTable(const Settings& settings, const PackChoice& packs, const ShellState& state,
                         Canvas& canvas);
 

@@ -174,23 +174,36 @@ TEST(PackTableGame, LeftAndRightTurnThroughThePlayablePacksTables) {
 }
 
 TEST(PackTableGame, WithOnlyTheBuiltInSetTheScreenIsTheOneItAlwaysWas) {
-  test::GameFixture game;
-  game.SkipLogo();
-  World& world = game.world();
-  ASSERT_TRUE(world.shell.packs.BuiltInOnly());
-  world.shell.settings.packTables["Jaro"] = Rows({"J", "", "", "", ""}, {99999, 0, 0, 0, 0});
-  ShowHighScores(world.shell);
-  game.Frames(16);
-  const std::vector<DrawnText> shown = Drawn(game);
-  for (const uint16_t key : {kKeyLeft, kKeyRight}) {
-    game.game().OnKeyUp(key, PhysicalKeyOnUsKeyboard(key));
+  struct Case {
+    const char* what;
+    bool listed;
+    std::vector<std::string> packs;
+  };
+  const Case cases[] = {
+      {"no list of packs yet", false, {}},
+      {"the built-in set alone", true, {}},
+      {"besides it only packs that cannot be played", true, {"!rozbity", "!jiny"}},
+  };
+  for (const Case& c : cases) {
+    test::GameFixture game;
+    game.SkipLogo();
+    World& world = game.world();
+    if (c.listed) world.shell.packs = Packs(c.packs);
+    world.shell.settings.packTables["Jaro"] = Rows({"J", "", "", "", ""}, {99999, 0, 0, 0, 0});
+    ShowHighScores(world.shell);
     game.Frames(16);
-    EXPECT_EQ(world.shell.state.tablePack, 0u);
-    EXPECT_EQ(Drawn(game), shown);
+    const std::vector<DrawnText> shown = Drawn(game);
+    for (const uint16_t key : {kKeyLeft, kKeyRight}) {
+      game.game().OnKeyUp(key, PhysicalKeyOnUsKeyboard(key));
+      game.Frames(16);
+      EXPECT_EQ(world.shell.state.tablePack, 0u) << c.what;
+      EXPECT_EQ(Drawn(game), shown) << c.what;
+    }
+    EXPECT_TRUE(TextsAt(game, kPackLineY).empty()) << c.what;
+    ASSERT_EQ(TextsAt(game, 90).size(), 2u) << c.what;
+    EXPECT_EQ(TextsAt(game, 90)[0].text, "1. KVAK") << c.what;
+    EXPECT_EQ(TextsAt(game, 90)[1].text, "5000") << c.what;
   }
-  EXPECT_TRUE(TextsAt(game, kPackLineY).empty());
-  EXPECT_EQ(TextsAt(game, 90)[0].text, "1. KVAK");
-  EXPECT_EQ(TextsAt(game, 90)[1].text, "5000");
 }
 
 TEST(PackTableGame, ALongPacksNameIsCutToTheRowsWidth) {
