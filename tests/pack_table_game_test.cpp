@@ -132,6 +132,43 @@ TEST(PackTableGame, TheNameGoesIntoThePlayedPacksTableWhichIsSavedAndShown) {
   EXPECT_EQ(third[0].text, "3.");
 }
 
+// The whole way through the game's own keys: a game of a pack lost with no points still reaches
+// the pack's empty table, and the name typed goes there.
+TEST(PackTableGame, ALostGameOfAPackEndsInItsTable) {
+  test::GameFixture game;
+  game.SkipLogo();
+  World& world = game.world();
+  world.shell.packs = Packs({"Jaro"});
+  world.shell.packs.chosen = 1;
+  world.shell.hidden.startLives = 0;
+  game.game().OnKeyDown(kKeyEnter, PhysicalKeyOnUsKeyboard(kKeyEnter));
+  game.Frames(16, 2);
+  game.machine().input.keys[kKeySpace] = true;
+  for (int i = 0; i < 20 && !world.flags.gameOver; ++i)
+    game.Frames(3000);
+  game.machine().input.keys[kKeySpace] = false;
+  ASSERT_TRUE(world.flags.nameEntry) << "score " << world.play.counters.score;
+  game.game().OnKeyUp(kKeySpace, PhysicalKeyOnUsKeyboard(kKeySpace));
+  for (int i = 0; i < 6; ++i)
+    game.game().OnKeyDown(kKeyBackspace, PhysicalKeyOnUsKeyboard(kKeyBackspace));
+  for (const uint16_t key : {uint16_t{'I'}, uint16_t{'V'}, uint16_t{'A'}}) {
+    game.game().OnKeyDown(key, PhysicalKeyOnUsKeyboard(key));
+    game.game().OnKeyUp(key, PhysicalKeyOnUsKeyboard(key));
+  }
+  game.game().OnKeyDown(kKeyEnter, PhysicalKeyOnUsKeyboard(kKeyEnter));
+  game.game().OnKeyUp(kKeyEnter, PhysicalKeyOnUsKeyboard(kKeyEnter));
+  game.Frames(16);
+  const int32_t score = world.play.counters.score;
+  EXPECT_EQ(world.shell.settings.packTables,
+            (PackTables{{"Jaro", Rows({"IVA", "", "", "", ""}, {score, 0, 0, 0, 0})}}));
+  EXPECT_EQ(world.shell.settings.highScoreNames[4], "ZUMBO");
+  EXPECT_TRUE(world.flags.highScoresShown);
+  EXPECT_EQ(world.shell.state.tablePack, 1u);
+  EXPECT_EQ(TextsAt(game, kPackLineY).at(0).text, "< Jaro >");
+  EXPECT_NE(game.settingsFile().text.value_or("").find("[Quillox pack Jaro]\nscore1_name=IVA\n"),
+            std::string::npos);
+}
+
 TEST(PackTableGame, LeftAndRightTurnThroughThePlayablePacksTables) {
   test::GameFixture game;
   game.SkipLogo();
