@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Which high-score table belongs to which pack of the list: the built-in set's is the design's
-// own, in the settings' first table; every other pack's is kept under the pack's name.
+// Which high-score table belongs to which pack of the list: the built-in set's is the game's
+// first table, in the settings as it always was; every other pack's is kept under the pack's name.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -42,7 +42,7 @@ TEST(PackTables, ReadFromTheirSections) {
   const std::vector<Case> cases = {
       {"none", "[Quillox]\nzvuk=1\n", {}},
       {"a whole table", "[Quillox pack Jaro]\n" + full, {{"Jaro", abcde}}},
-      {"the heading in any case, after the design's section",
+      {"the heading in any case, after the [Quillox] section",
        "[Quillox]\nzvuk=1\n[QUILLOX PACK Jaro]\n" + full,
        {{"Jaro", abcde}}},
       {"a heading alone: five empty rows", "[Quillox pack Jaro]\n", {{"Jaro", {}}}},
@@ -103,8 +103,8 @@ TEST(PackTables, AnOddNameRoundTripsUnderAHeadingWhoseFirstBracketEndsIt) {
 }
 
 // A copy of the game from before the packs reads only "[Quillox]": a file with tables of packs
-// must give it every one of the design's values, and the same lines, as one without them.
-TEST(PackTables, AnOlderCopySeesTheDesignsSectionUnchanged) {
+// must give it every one of the game's values, and the same lines, as one without them.
+TEST(PackTables, AnOlderCopySeesTheGamesSectionUnchanged) {
   Settings s;
   ReadSettingsValues({}, s);
   s.playerName = "EVA";
@@ -145,12 +145,12 @@ TEST(PackTables, ASaveChangesOnlyThePacksValuesAndKeepsTheRest) {
   s.packTables["Nový"] = Rows({"P", "", "", "", ""}, {5, 0, 0, 0, 0});
   Settings defaults;
   ReadSettingsValues({}, defaults);
-  std::string design = FormatSettingsFile(defaults);
-  design.replace(design.find("jmeno=ANONYM"), 12, "jmeno=EVA");
-  design.erase(0, design.find('\n') + 1);
-  design.erase(design.find("jmeno=EVA\n"), 10);
+  std::string ours = FormatSettingsFile(defaults);
+  ours.replace(ours.find("jmeno=ANONYM"), 12, "jmeno=EVA");
+  ours.erase(0, ours.find('\n') + 1);
+  ours.erase(ours.find("jmeno=EVA\n"), 10);
   EXPECT_EQ(UpdateSettingsText(file, s),
-            "[Quillox]\njmeno=EVA\n" + design +
+            "[Quillox]\njmeno=EVA\n" + ours +
                 "\n[quillox pack Jaro]\n; ručně\nscore1_name=A\nbarva=modra\nscore1_points=50\n"
                 "score2_points=45\n"
                 "score2_name=N\nscore3_name=\nscore4_name=\nscore5_name=\nscore3_points=40\n"
