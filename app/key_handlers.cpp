@@ -94,6 +94,7 @@ void KeyHandlers::OnKeyUp(uint16_t key, uint16_t physicalKey) {
   // The mute key types its letter in a name entry too.
   if (!f.nameEntry && action == KeyAction::kMute) SwitchSounds();
   if (f.helpShown) HelpKeyUp(shell_, key);
+  if (f.highScoresShown && !f.logoShown) HighScoresKeyUp(shell_, key);
   if (f.nameEntry && key == kKeyEnter) FinishNameEntry(shell_, counters_.score);
 }
 

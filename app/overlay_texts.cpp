@@ -76,7 +76,8 @@ void DrawOverlayTexts(const ModeFlags& f, const GameCounters& c, const Shell& sh
     if (f.gameCompleted && PlayFieldInView(f)) {
       canvas.DrawCentred(kHeadingY, canvas.Tr(text::kGameCompleted), kPlayStyle);
     }
-    if (f.highScoresShown && !f.logoShown) DrawHighScoreTable(shell.settings, canvas);
+    if (f.highScoresShown && !f.logoShown)
+      DrawHighScoreTable(shell.settings, shell.packs, shell.state, canvas);
   }
   // Drawn last, so it stays on top of every other play text.
   if (ScoreLineShown(f))

@@ -17,7 +17,7 @@ struct World {
   World(Platform& platform, ScreenFlow& flow)
       : shell(platform, flags, flow),
         play(platform.clock, platform.input, flags, shell.sounds,
-             PlaySettings(shell.settings, shell.hidden), flow) {}
+             PlaySettings(shell.settings, shell.hidden, shell.packs), flow) {}
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 

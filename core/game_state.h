@@ -3,7 +3,9 @@
 // Every piece of shared state of the game, in one place, grouped by how long it lives. Sprites
 // never point at one another: what they share goes through these.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -99,6 +101,18 @@ struct PictureMode {
 // The language setting that follows the desktop's; any other value is a language's code ("cs").
 inline constexpr std::string_view kFollowTheDesktop = "auto";
 
+// The high-score table of a level pack other than the built-in set: five rows, the best first,
+// by the same rules as the built-in set's. A pack no game has entered yet has five empty rows,
+// each without a name and with 0 points.
+struct PackTable {
+  std::array<std::string, 5> names;
+  std::array<int32_t, 5> points{};
+  bool operator==(const PackTable&) const = default;
+};
+
+// The packs' tables by the pack's name (its header's, exactly).
+using PackTables = std::map<std::string, PackTable>;
+
 // Process lifetime, kept in the settings file; filled in by the settings file at start-up.
 struct Settings {
   ControlDevice controlDevice = ControlDevice::kKeyboard;
@@ -114,7 +128,8 @@ struct Settings {
   uint8_t effectsVolume = kFullVolume;
   bool fullScreen = true;  // how the next start shows the picture, unless its command line says
   PictureAspect aspect = PictureAspect::kSquarePixels;
-  KeyBindings keys;  // the player's own keys, by physical key
+  KeyBindings keys;       // the player's own keys, by physical key
+  PackTables packTables;  // every pack's but the built-in set's, which is the table above
 };
 
 // Process lifetime, never stored. Quirk: every run starts with these, whatever an earlier run
@@ -147,6 +162,9 @@ struct ShellState {
   // The mute key's notice over the picture, shown for a second from soundNoticeMs on.
   bool soundNoticeShown = false;
   uint32_t soundNoticeMs = 0;
+  // The pack whose table the high-score screen shows: its place in the list of packs (0, the
+  // built-in set, while there are no others).
+  std::size_t tablePack = 0;
 };
 
 }  // namespace quillox

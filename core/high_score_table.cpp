@@ -4,15 +4,18 @@
 #include <array>
 
 namespace quillox {
+namespace {
 
-void InsertHighScore(Settings& s, int32_t score, const std::string& name) {
-  auto& points = s.highScorePoints;
+using Names = std::array<std::string, 5>;
+using Points = std::array<int32_t, 5>;
+
+void InsertInto(Names& names, Points& points, int32_t score, const std::string& name) {
   auto insertAt = [&](int row) {
     for (int r = 4; r > row; --r) {
-      s.highScoreNames[r] = s.highScoreNames[r - 1];
+      names[r] = names[r - 1];
       points[r] = points[r - 1];
     }
-    s.highScoreNames[row] = name;
+    names[row] = name;
     points[row] = score;
   };
   // Each test sees the table as the one before left it; in a table in descending order at most
@@ -23,13 +26,15 @@ void InsertHighScore(Settings& s, int32_t score, const std::string& name) {
   }
 }
 
-void MergeHighScores(Settings& ours, const Settings& base, const Settings& stored) {
+// `skip` tells the stored rows that are no entry at all.
+template <typename Skip>
+void MergeInto(Names& ours, Points& ourPoints, const Names& base, const Points& basePoints,
+               const Names& stored, const Points& storedPoints, Skip skip) {
   std::array<bool, 5> inBase{};
   std::array<bool, 5> matched{};
   for (int row = 0; row < 5; ++row) {
     for (int other = 0; other < 5; ++other) {
-      if (!matched[other] && base.highScoreNames[other] == stored.highScoreNames[row] &&
-          base.highScorePoints[other] == stored.highScorePoints[row]) {
+      if (!matched[other] && base[other] == stored[row] && basePoints[other] == storedPoints[row]) {
         matched[other] = inBase[row] = true;
         break;
       }
@@ -38,8 +43,34 @@ void MergeHighScores(Settings& ours, const Settings& base, const Settings& store
   // From the stored table's last row up, so that of two equal new scores the upper one ends up
   // above.
   for (int row = 4; row >= 0; --row) {
-    if (!inBase[row])
-      InsertHighScore(ours, stored.highScorePoints[row], stored.highScoreNames[row]);
+    if (!inBase[row] && !skip(stored[row], storedPoints[row]))
+      InsertInto(ours, ourPoints, storedPoints[row], stored[row]);
+  }
+}
+
+}  // namespace
+
+void InsertHighScore(Settings& s, int32_t score, const std::string& name) {
+  InsertInto(s.highScoreNames, s.highScorePoints, score, name);
+}
+
+void InsertHighScore(PackTable& table, int32_t score, const std::string& name) {
+  InsertInto(table.names, table.points, score, name);
+}
+
+void MergeHighScores(Settings& ours, const Settings& base, const Settings& stored) {
+  MergeInto(ours.highScoreNames, ours.highScorePoints, base.highScoreNames, base.highScorePoints,
+            stored.highScoreNames, stored.highScorePoints,
+            [](const std::string&, int32_t) { return false; });
+  // A pack the base lacks had only empty rows then; one ours lacks starts with them.
+  static const PackTable kEmpty;
+  for (const auto& [pack, storedTable] : stored.packTables) {
+    const auto inBase = base.packTables.find(pack);
+    const PackTable& baseTable = inBase == base.packTables.end() ? kEmpty : inBase->second;
+    PackTable& ourTable = ours.packTables[pack];
+    MergeInto(ourTable.names, ourTable.points, baseTable.names, baseTable.points, storedTable.names,
+              storedTable.points,
+              [](const std::string& name, int32_t points) { return name.empty() && points == 0; });
   }
 }
 

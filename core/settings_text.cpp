@@ -3,10 +3,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "media/ascii_case.h"
@@ -18,17 +22,22 @@ namespace {
 constexpr std::string_view kSection = "quillox";
 constexpr std::string_view kSectionLine = "[Quillox]";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kPackSection = "quillox pack ";
+constexpr std::string_view kPackSectionStart = "[Quillox pack ";
 
-// A decimal integer with an optional sign and nothing else, within 32 bits; otherwise the
-// fallback.
-int32_t IntegerOr(const std::string& text, int32_t fallback) {
+// A decimal integer with an optional sign and nothing else, within 32 bits.
+std::optional<int32_t> Integer(const std::string& text) {
   const char* first = text.data();
   const char* last = text.data() + text.size();
   if (first != last && *first == '+') ++first;
   int32_t value = 0;
   const auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc() || end != last || first == last) return fallback;
+  if (error != std::errc() || end != last || first == last) return std::nullopt;
   return value;
+}
+
+int32_t IntegerOr(const std::string& text, int32_t fallback) {
+  return Integer(text).value_or(fallback);
 }
 
 // One value the game keeps in the file: its name there, how it is read (`stored` is null when
@@ -151,27 +160,93 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
   return text;
 }
 
-// Follows the file line by line, telling our section's lines from the rest: reading and writing
+// Which section a line of the file belongs to. The order puts ours before the packs'.
+struct SectionKey {
+  enum class Kind : uint8_t { kOther, kOurs, kPack } kind = Kind::kOther;
+  std::string pack;  // a pack's name, for kPack
+  bool operator<(const SectionKey& other) const {
+    return std::tie(kind, pack) < std::tie(other.kind, other.pack);
+  }
+};
+
+bool IsHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+int HexValue(char c) {
+  if (c <= '9') return c - '0';
+  return LowerAscii(c) - 'a' + 10;
+}
+
+bool IsControl(unsigned char c) {
+  return c < 0x20 || c == 0x7F;
+}
+
+// A pack's name as its section's heading writes it.
+std::string EscapedPackName(std::string_view name) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    const bool outerBlank = c == ' ' && (i == 0 || i + 1 == name.size());
+    if (c == '\\' || c == ']' || IsControl(c) || outerBlank) {
+      out += '\\';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+// The name a heading's escaped text stands for, or nothing when it cannot be a pack's: a
+// backslash without two hexadecimal digits after it stays as it is.
+std::optional<std::string> PackNameOf(std::string_view escaped) {
+  std::string name;
+  for (std::size_t i = 0; i < escaped.size(); ++i) {
+    if (escaped[i] == '\\' && i + 2 < escaped.size() && IsHexDigit(escaped[i + 1]) &&
+        IsHexDigit(escaped[i + 2])) {
+      name += static_cast<char>(HexValue(escaped[i + 1]) * 16 + HexValue(escaped[i + 2]));
+      i += 2;
+    } else {
+      name += escaped[i];
+    }
+  }
+  if (name.empty() || LetterCount(name) > kLongestStoredName) return std::nullopt;
+  for (std::string_view rest = name; !rest.empty();) {
+    const std::size_t length = WellFormedLength(rest);
+    if (length == 0 || (length == 1 && IsControl(static_cast<unsigned char>(rest[0]))))
+      return std::nullopt;
+    rest.remove_prefix(length);
+  }
+  return name;
+}
+
+// Follows the file line by line, telling our sections' lines from the rest: reading and writing
 // must agree on every line.
 class SectionWalker {
  public:
   struct Seen {
-    bool ourHeading = false;          // the "[Quillox]" line itself
-    std::optional<std::string> name;  // a name=value line of our section: the name, lower-cased
+    bool heading = false;  // a section's heading: `section` is the one it opens
+    SectionKey section;    // the section the line belongs to
+    // For a name=value line of one of our sections: the name, lower-cased, and the value.
+    std::optional<std::string> name;
     std::string_view value;
   };
 
   Seen Next(std::string_view line) {
     Seen seen;
     if (!line.empty() && line.front() == '[') {
-      const std::size_t close = line.find(']');
-      inOurs_ =
-          close != std::string_view::npos && LowerAscii(line.substr(1, close - 1)) == kSection;
-      seen.ourHeading = inOurs_;
+      current_ = HeadingOf(line);
+      seen.heading = true;
+      seen.section = current_;
       return seen;
     }
+    seen.section = current_;
     const std::size_t equals = line.find('=');
-    if (inOurs_ && equals != std::string_view::npos && equals != 0) {
+    if (current_.kind != SectionKey::Kind::kOther && equals != std::string_view::npos &&
+        equals != 0) {
       seen.name = LowerAscii(line.substr(0, equals));
       seen.value = line.substr(equals + 1);
     }
@@ -179,8 +254,60 @@ class SectionWalker {
   }
 
  private:
-  bool inOurs_ = false;
+  static SectionKey HeadingOf(std::string_view line) {
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos) return {};
+    const std::string_view inside = line.substr(1, close - 1);
+    if (LowerAscii(inside) == kSection) return {SectionKey::Kind::kOurs, {}};
+    if (LowerAscii(inside.substr(0, kPackSection.size())) != kPackSection) return {};
+    std::optional<std::string> pack = PackNameOf(inside.substr(kPackSection.size()));
+    if (!pack) return {};
+    return {SectionKey::Kind::kPack, std::move(*pack)};
+  }
+
+  SectionKey current_;
 };
+
+// The rows of a pack's table by the built-in table's names.
+std::string RowName(int row) {
+  return "score" + std::to_string(row + 1) + "_name";
+}
+std::string RowPoints(int row) {
+  return "score" + std::to_string(row + 1) + "_points";
+}
+
+void ReadPackTable(const std::map<std::string, std::string>& values, PackTable& table) {
+  table = {};
+  for (int row = 0; row < 5; ++row) {
+    const auto points = values.find(RowPoints(row));
+    const std::optional<int32_t> number =
+        points == values.end() ? std::nullopt : Integer(points->second);
+    if (!number) continue;
+    const auto name = values.find(RowName(row));
+    table.points[row] = *number;
+    if (name != values.end())
+      table.names[row] = std::string(FirstLetters(name->second, kLongestStoredName));
+  }
+}
+
+// One section's values as a save writes them, in the order it adds the missing ones.
+using SectionValues = std::vector<std::pair<std::string, std::string>>;
+
+SectionValues OurValues(const Settings& settings) {
+  SectionValues values;
+  for (const OwnedValue& value : OwnedValues())
+    values.emplace_back(value.name, value.write(settings));
+  return values;
+}
+
+SectionValues PackValues(const PackTable& table) {
+  SectionValues values;
+  for (int row = 0; row < 5; ++row)
+    values.emplace_back(RowName(row), table.names[row]);
+  for (int row = 0; row < 5; ++row)
+    values.emplace_back(RowPoints(row), std::to_string(table.points[row]));
+  return values;
+}
 
 }  // namespace
 
@@ -189,8 +316,13 @@ SettingsSection ParseSettingsSection(std::string_view text) {
   SectionWalker walker;
   for (const Line& line : SplitLines(WithoutByteOrderMark(text))) {
     const SectionWalker::Seen seen = walker.Next(line.text);
-    section.found = section.found || seen.ourHeading;
-    if (seen.name) section.values[*seen.name] = std::string(seen.value);
+    if (seen.section.kind == SectionKey::Kind::kOurs) {
+      section.found = section.found || seen.heading;
+      if (seen.name) section.values[*seen.name] = std::string(seen.value);
+    } else if (seen.section.kind == SectionKey::Kind::kPack) {
+      auto& values = section.packs[seen.section.pack];
+      if (seen.name) values[*seen.name] = std::string(seen.value);
+    }
   }
   return section;
 }
@@ -202,55 +334,91 @@ void ReadSettingsValues(const SettingsSection& section, Settings& settings) {
   }
   // Two actions on one key would leave one of them without a key: all go back to the defaults.
   if (!BindingsUsable(settings.keys)) settings.keys = KeyBindings{};
+  settings.packTables.clear();
+  for (const auto& [pack, values] : section.packs)
+    ReadPackTable(values, settings.packTables[pack]);
 }
 
 std::string UpdateSettingsText(std::string_view text, const Settings& settings) {
   const std::string_view body = WithoutByteOrderMark(text);
   const std::vector<Line> lines = SplitLines(body);
-  std::string out(text.substr(0, text.size() - body.size()));
+  const std::size_t start = text.size() - body.size();
+  std::string out(text.substr(0, start));
   // New lines end as the file's own lines do.
   std::string_view lineEnd = "\n";
   const auto ended =
       std::find_if(lines.begin(), lines.end(), [](const Line& l) { return !l.end.empty(); });
   if (ended != lines.end()) lineEnd = ended->end;
 
-  std::set<std::string> written;
-  std::optional<std::size_t> insertAt;  // after our section's last name=value line
+  // Each section the save writes: its values, the names found in the file, and where the
+  // missing ones go (after its last name=value line).
+  struct Target {
+    SectionValues values;
+    std::set<std::string> written;
+    std::optional<std::size_t> insertAt;
+  };
+  std::map<SectionKey, Target> targets;
+  targets[{SectionKey::Kind::kOurs, {}}].values = OurValues(settings);
+  for (const auto& [pack, table] : settings.packTables)
+    targets[{SectionKey::Kind::kPack, pack}].values = PackValues(table);
+
   SectionWalker walker;
   for (const Line& line : lines) {
     const SectionWalker::Seen seen = walker.Next(line.text);
-    const auto owned = std::find_if(OwnedValues().begin(), OwnedValues().end(), [&](const auto& v) {
-      return seen.name && v.name == *seen.name;
-    });
-    if (owned != OwnedValues().end()) {
+    const auto target = targets.find(seen.section);
+    const bool ourSection = target != targets.end();
+    const std::pair<std::string, std::string>* owned = nullptr;
+    if (ourSection && seen.name) {
+      for (const auto& value : target->second.values) {
+        if (value.first == *seen.name) owned = &value;
+      }
+    }
+    if (owned) {
       // The name stays as written (its letter case too); a duplicate gets the same value, so
       // that whichever one a reader takes, it reads ours.
       out += line.text.substr(0, line.text.size() - seen.value.size());
-      out += owned->write(settings);
-      written.insert(owned->name);
+      out += owned->second;
+      target->second.written.insert(owned->first);
     } else {
       out += line.text;
     }
     out += line.end;
-    if (seen.ourHeading || seen.name) insertAt = out.size();
+    if (ourSection && (seen.heading || seen.name)) target->second.insertAt = out.size();
   }
 
-  std::string missing;
-  for (const OwnedValue& value : OwnedValues()) {
-    if (!written.count(value.name))
-      missing += value.name + "=" + value.write(settings) + std::string(lineEnd);
-  }
-  if (missing.empty()) return out;
-  if (!insertAt) {
-    missing = std::string(kSectionLine) + std::string(lineEnd) + missing;
-    insertAt = out.size();
-  }
   // A last line without its line end gets one before anything follows it.
-  const std::size_t start = text.size() - body.size();
-  if (*insertAt > start && out[*insertAt - 1] != '\n' && out[*insertAt - 1] != '\r') {
-    missing = std::string(lineEnd) + missing;
+  const auto lineEndBefore = [&](std::size_t at) {
+    const bool needed = at > start && out[at - 1] != '\n' && out[at - 1] != '\r';
+    return needed ? std::string(lineEnd) : std::string();
+  };
+  std::vector<std::pair<std::size_t, std::string>> insertions;
+  std::string appended;
+  for (const auto& [key, target] : targets) {
+    std::string missing;
+    for (const auto& [name, value] : target.values) {
+      if (!target.written.count(name))
+        missing.append(name).append("=").append(value).append(lineEnd);
+    }
+    if (missing.empty()) continue;
+    if (target.insertAt) {
+      insertions.emplace_back(*target.insertAt, lineEndBefore(*target.insertAt) + missing);
+    } else if (key.kind == SectionKey::Kind::kOurs) {
+      appended += std::string(kSectionLine) + std::string(lineEnd) + missing;
+    } else {
+      appended += std::string(lineEnd) + std::string(kPackSectionStart) +
+                  EscapedPackName(key.pack) + "]" + std::string(lineEnd) + missing;
+    }
   }
-  out.insert(*insertAt, missing);
+  // From the last place up, so that each insertion leaves the places before it where they were.
+  std::sort(insertions.begin(), insertions.end(), std::greater<>());
+  for (const auto& [at, missing] : insertions)
+    out.insert(at, missing);
+  if (!appended.empty()) {
+    // A pack's section opens with an empty line, which an empty file does not need.
+    if (out.size() == start && appended.substr(0, lineEnd.size()) == lineEnd)
+      appended.erase(0, lineEnd.size());
+    out += lineEndBefore(out.size()) + appended;
+  }
   return out;
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/high_scores.h"
 
-#include "core/high_score_table.h"
 #include "core/layout.h"
+#include "core/pack_tables.h"
 #include "core/shell.h"
 #include "core/texts.h"
 #include "media/canvas.h"
@@ -20,6 +20,14 @@ constexpr int kPointsColumnX = 240;
 // width to spare: a name from the file may be 64 letters long, and it ran over the points and off
 // the picture. Only the drawing is cut; the stored name stays whole.
 constexpr std::size_t kRowLetters = (kPointsColumnX - kNameColumnX) / kGlyphWidth - 1;
+// The pack's name stands between the heading and the rows, with the arrows that turn to the
+// other packs' tables, no wider than the rows. A name is the player's own text: the line is
+// centred by the letters it draws, whatever the window's font would make of them.
+constexpr int kPackLineY = kHeadingY + kRowPitch;
+constexpr std::string_view kPreviousPack = "< ";
+constexpr std::string_view kNextPack = " >";
+constexpr std::string_view kCut = "...";
+constexpr std::size_t kPackLineLetters = (kScreenWidth - 2 * kNameColumnX) / kGlyphWidth;
 // The order a pad turns through. The space comes last, so that the blank cursor a name entry
 // starts with stands just before A.
 constexpr std::string_view kPadLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
@@ -37,6 +45,24 @@ char TurnedLetter(char letter, int step) {
   const std::size_t found = kPadLetters.find(letter);
   const int at = found == std::string_view::npos ? count - 1 : static_cast<int>(found);
   return kPadLetters[static_cast<std::size_t>((at + step + count) % count)];
+}
+
+// The shown pack's line. The built-in set's name is one of the game's texts, in the language in
+// use; a pack's name is the pack's own, cut where the line would be wider than the rows.
+std::string PackLine(const PackChoice& packs, std::size_t pack, const Canvas& canvas) {
+  const PackEntry& entry = packs.packs[pack];
+  const std::string_view name = entry.origin == PackOrigin::kBuiltIn
+                                    ? canvas.Tr(Message{{}, entry.info.name})
+                                    : std::string_view(entry.info.name);
+  const std::size_t arrows = LetterCount(kPreviousPack) + LetterCount(kNextPack);
+  std::string_view shown = name;
+  std::string_view cut;
+  if (LetterCount(name) + arrows > kPackLineLetters) {
+    shown = FirstLetters(name, kPackLineLetters - arrows - LetterCount(kCut));
+    cut = kCut;
+  }
+  return std::string(kPreviousPack) + std::string(shown) + std::string(cut) +
+         std::string(kNextPack);
 }
 
 }  // namespace
@@ -68,9 +94,12 @@ void NameEntryKeyDown(Shell& shell, uint16_t key) {
 void FinishNameEntry(Shell& shell, int32_t score) {
   Settings& s = shell.settings;
   s.playerName = WithoutOuterBlanks(s.playerName);
-  InsertHighScore(s, score, s.playerName);
-  if (score >= s.highScorePoints[4]) shell.flow.SaveSettings();
+  // The game played the chosen pack: its score goes into that pack's table, which is then shown.
+  const std::size_t pack = shell.packs.chosen;
+  InsertHighScore(s, shell.packs, pack, score, s.playerName);
+  if (score >= LowestHighScore(s, shell.packs, pack)) shell.flow.SaveSettings();
   shell.flow.ShowMenu();
+  shell.state.tablePack = TablePackOf(shell.packs, pack);
   shell.flags.highScoresShown = true;
   shell.flags.nameEntry = false;
   shell.state.nameLetter = ' ';
@@ -125,13 +154,35 @@ void DrawNamePrompt(const Settings& settings, const ShellState& state, Canvas& c
   canvas.DrawText(letterX, y, text::kNameCursor, kPadLetterCursorStyle);
 }
 
-void DrawHighScoreTable(const Settings& s, Canvas& canvas) {
+void ShowHighScores(Shell& shell) {
+  shell.state.tablePack = TablePackOf(shell.packs, shell.packs.chosen);
+  shell.flags.highScoresShown = true;
+}
+
+void HighScoresKeyUp(Shell& shell, uint16_t key) {
+  if (key == kKeyLeft)
+    shell.state.tablePack = NextTablePack(shell.packs, shell.state.tablePack, -1);
+  if (key == kKeyRight)
+    shell.state.tablePack = NextTablePack(shell.packs, shell.state.tablePack, 1);
+}
+
+void DrawHighScoreTable(const Settings& s, const PackChoice& packs, const ShellState& state,
+                        Canvas& canvas) {
   canvas.DrawCentred(kHeadingY, canvas.Tr(text::kHighScoresTitle), kInvertedStyle);
+  const std::size_t pack = TablePackOf(packs, state.tablePack);
+  if (AnyPackHasOwnTable(packs)) {
+    const std::string line = PackLine(packs, pack, canvas);
+    const int width = kGlyphWidth * static_cast<int>(LetterCount(line));
+    canvas.DrawText((kScreenWidth - width) / 2, kPackLineY, line, kScreenStyle);
+  }
+  const PackTable table = TableOf(s, packs, pack);
   for (int row = 0; row < 5; ++row) {
     const int y = kListTop + kRowPitch * row;
-    const std::string place = std::to_string(row + 1) + ". " + s.highScoreNames[row];
+    // A pack's row no game has filled yet shows its place alone.
+    const bool empty = pack != 0 && table.names[row].empty() && table.points[row] == 0;
+    const std::string place = std::to_string(row + 1) + "." + (empty ? "" : " " + table.names[row]);
     canvas.DrawText(kNameColumnX, y, FirstLetters(place, kRowLetters), kScreenStyle);
-    canvas.DrawText(kPointsColumnX, y, std::to_string(s.highScorePoints[row]), kScreenStyle);
+    if (!empty) canvas.DrawText(kPointsColumnX, y, std::to_string(table.points[row]), kScreenStyle);
   }
   canvas.DrawCentred(kPressEscY, canvas.Tr(text::kPressEsc), kScreenStyle);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/pack_choice.h"
 
 namespace quillox {
 
@@ -29,7 +30,16 @@ void NameEntryPadKeyDown(Shell& shell, uint16_t key);
 // The release of Start finishes the entry as Enter's does.
 void NameEntryPadKeyUp(Shell& shell, int32_t score, uint16_t key);
 
+// The table screen over the menu, on the table of the pack the next game plays.
+void ShowHighScores(Shell& shell);
+// With playable packs besides the built-in set, the release of Left or Right (or the pad's) turns
+// the table screen to the previous or next pack's table, as the help pages turn.
+void HighScoresKeyUp(Shell& shell, uint16_t key);
+
 void DrawNamePrompt(const Settings& settings, const ShellState& state, Canvas& canvas);
-void DrawHighScoreTable(const Settings& settings, Canvas& canvas);
+// The table of the pack `state.tablePack`; with playable packs besides the built-in set, the
+// pack's name above its rows.
+void DrawHighScoreTable(const Settings& settings, const PackChoice& packs, const ShellState& state,
+                        Canvas& canvas);
 
 }  // namespace quillox

@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "media/canvas.h"
 #include "media/text_styles.h"
+#include "screens/high_scores.h"
 #include "screens/menu_cursor.h"
 
 namespace quillox {
@@ -48,7 +49,7 @@ bool MainMenuKeyDown(Shell& shell, uint16_t key) {
       shell.flags.settingsShown = true;
       return true;
     case kHighScores:
-      shell.flags.highScoresShown = true;
+      ShowHighScores(shell);
       return false;
     case kHelp:
       shell.flow.FadeTo(kBlack, kScreenFadeMs);

@@ -123,7 +123,8 @@ TEST(HighScoreTable, ANameStopsBeforeItsPoints) {
   s.highScoreNames = names;
   s.highScorePoints = {99999, 5000, 400, 30, 2};
   Canvas canvas;
-  DrawHighScoreTable(game.world().shell.settings, canvas);
+  DrawHighScoreTable(game.world().shell.settings, game.world().shell.packs,
+                     game.world().shell.state, canvas);
   EXPECT_EQ(s.highScoreNames, names);
   for (int row = 0; row < 5; ++row) {
     const std::string place = std::to_string(row + 1) + ". " + names[row];

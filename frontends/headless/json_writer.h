@@ -4,10 +4,12 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "core/game_state.h"
 #include "media/utf8.h"
 
 namespace quillox {
@@ -58,6 +60,25 @@ class JsonWriter {
     for (const Element& v : values)
       Value(v);
     EndArray();
+  }
+
+  template <class Element>
+  void Value(const std::map<std::string, Element>& values) {
+    BeginObject();
+    for (const auto& [name, value] : values) {
+      Key(name);
+      Value(value);
+    }
+    EndObject();
+  }
+  // A pack's table as the built-in one shows: its names and its points.
+  void Value(const PackTable& table) {
+    BeginObject();
+    Key("Names");
+    Value(table.names);
+    Key("Points");
+    Value(table.points);
+    EndObject();
   }
 
   const std::string& Text() const { return out_; }

@@ -58,6 +58,8 @@ void VisitSettings(const Settings& s, Visit&& visit) {
   visit("PlayerName", s.playerName);
   visit("HighScoreNames", s.highScoreNames);
   visit("HighScorePoints", s.highScorePoints);
+  // Every other pack's table by the pack's name: {"Names": [...], "Points": [...]}.
+  visit("PackTables", s.packTables);
   visit("Language", s.language);
   visit("MusicVolume", s.musicVolume);
   visit("EffectsVolume", s.effectsVolume);
@@ -85,6 +87,8 @@ void VisitShell(const ShellState& s, Visit&& visit) {
   visit("LogoSteps", s.logoSteps);
   visit("NameLetter", std::string(1, s.nameLetter));
   visit("AwaitingKey", s.awaitingKey);
+  // The high-score screen's pack: its place in the list of packs, 0 the built-in set.
+  visit("TablePack", s.tablePack);
 }
 
 }  // namespace quillox
