@@ -146,7 +146,8 @@ void Choose(Shell& shell) {
   // The player's own packs are edited in place; the others are copied, so the built-in set and
   // the shipped packs stay as they are.
   if (entry.origin == PackOrigin::kPlayer)
-    return StartEditing(shell, entry.pack, std::string(FileNameOf(entry.path)));
+    return StartEditing(shell, LevelPack{entry.info, entry.pack.levels},
+                        std::string(FileNameOf(entry.path)));
   PackInfo info = entry.info;
   info.name = FreeName(shell.packs, info.name, 2);
   StartEditing(shell,
