@@ -53,7 +53,9 @@ TEST(PackEditing, EachChangeIsUndoneAndRedone) {
     std::size_t shownAfter;
   };
   const std::string empty(15, ' ');
-  const auto row = [](std::string text) { return text + std::string(15 - text.size(), ' '); };
+  const auto row = [](const std::string& text) {
+    return text + std::string(15 - text.size(), ' ');
+  };
   const std::string a = row(" 1") + "|" + empty;
   const std::string b = row(" 22") + "|" + row(">");
   const std::string c = row(" 333") + "|" + empty;

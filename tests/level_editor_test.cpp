@@ -28,10 +28,10 @@ class LevelEditor : public testing::Test {
   LevelEditor() { fixture_.SkipLogo(); }
 
   Game& game() { return fixture_.game(); }
-  Shell& shell() { return fixture_.world().shell; }
-  EditorSession& session() { return shell().editor; }
-  const PackEditing& editing() { return *session().editing; }
-  ModeFlags& flags() { return fixture_.world().flags; }
+  Shell& TheShell() { return fixture_.world().shell; }
+  EditorSession& Session() { return TheShell().editor; }
+  const PackEditing& Editing() { return *Session().editing; }
+  ModeFlags& Flags() { return fixture_.world().flags; }
   HeadlessMachine& machine() { return fixture_.machine(); }
 
   // A key typed: down and up, at its place on a US keyboard.
@@ -60,7 +60,7 @@ class LevelEditor : public testing::Test {
 
   // The player's packs and a shipped one beside the built-in set, as the shelf lists them.
   void ShelveSomePacks() {
-    PackChoice& packs = shell().packs;
+    PackChoice& packs = TheShell().packs;
     PackEntry builtIn;
     builtIn.info = {"PŮVODNÍ ÚROVNĚ", "Quillox", ""};
     builtIn.levelCount = 50;
@@ -86,14 +86,14 @@ class LevelEditor : public testing::Test {
   // E on the menu, then the line `choice` of the list (0: a new pack).
   void Open(int choice = 0) {
     Type('E');
-    ASSERT_EQ(session().step, Step::kChoosing);
+    ASSERT_EQ(Session().step, Step::kChoosing);
     for (int down = 0; down < choice; ++down)
       Type(kKeyDown);
     Type(kKeyEnter);
-    ASSERT_EQ(session().step, Step::kEditing);
+    ASSERT_EQ(Session().step, Step::kEditing);
   }
 
-  std::string Row(int row) { return editing().ShownLevel().rows[static_cast<std::size_t>(row)]; }
+  std::string Row(int row) { return Editing().ShownLevel().rows[static_cast<std::size_t>(row)]; }
 
   test::GameFixture fixture_;
 };
@@ -101,11 +101,11 @@ class LevelEditor : public testing::Test {
 TEST_F(LevelEditor, OpensWithEOnTheMenuAndListsWhatCanBeEdited) {
   ShelveSomePacks();
   Type('E');
-  EXPECT_TRUE(flags().editorShown);
-  EXPECT_TRUE(flags().menuActive);
-  ASSERT_EQ(session().step, Step::kChoosing);
+  EXPECT_TRUE(Flags().editorShown);
+  EXPECT_TRUE(Flags().menuActive);
+  ASSERT_EQ(Session().step, Step::kChoosing);
   // A new pack, then every pack that can be played: the broken one cannot be edited.
-  EXPECT_EQ(session().choices, (std::vector<std::size_t>{0, 1, 3}));
+  EXPECT_EQ(Session().choices, (std::vector<std::size_t>{0, 1, 3}));
   fixture_.Frames(16);
   std::vector<std::string> drawn;
   for (const DrawnText& text : game().display.LastCanvas().Drawn())
@@ -114,11 +114,11 @@ TEST_F(LevelEditor, OpensWithEOnTheMenuAndListsWhatCanBeEdited) {
                                              "Stones", "Mine", "Stiskni ESC..."}));
   // The menu itself takes no key meanwhile, and Esc goes back to it.
   Type(kKeyDown);
-  EXPECT_EQ(shell().state.menuCursor, 0);
+  EXPECT_EQ(TheShell().state.menuCursor, 0);
   Type(kKeyEsc);
-  EXPECT_FALSE(flags().editorShown);
-  EXPECT_EQ(session().step, Step::kClosed);
-  EXPECT_TRUE(flags().menuActive);
+  EXPECT_FALSE(Flags().editorShown);
+  EXPECT_EQ(Session().step, Step::kClosed);
+  EXPECT_TRUE(Flags().menuActive);
 }
 
 // After the logo ends by itself the letters still go to the secret buffer; E must not open the
@@ -136,7 +136,7 @@ TEST(LevelEditorOpening, ELeavesTheSecretBufferItsLetters) {
 
 TEST_F(LevelEditor, KeysBuildALevel) {
   Open();
-  EXPECT_EQ(editing().Pack().info.name, "MŮJ BALÍČEK");
+  EXPECT_EQ(Editing().Pack().info.name, "MŮJ BALÍČEK");
   Type('3');  // chooses the kind and places it
   Type(kKeyRight);
   Type(kKeySpace);
@@ -153,16 +153,16 @@ TEST_F(LevelEditor, KeysBuildALevel) {
   EXPECT_EQ(Row(0), " 3             ");
   Type(kKeyDown);
   Type('S');
-  EXPECT_TRUE(editing().RowSlides(1));
-  EXPECT_FALSE(editing().RowSlides(0));
-  EXPECT_EQ(editing().Cursor(), (GridCell{1, 1}));
-  EXPECT_EQ(editing().UndoDepth(), 8u);
-  EXPECT_TRUE(editing().Changed());
+  EXPECT_TRUE(Editing().RowSlides(1));
+  EXPECT_FALSE(Editing().RowSlides(0));
+  EXPECT_EQ(Editing().Cursor(), (GridCell{1, 1}));
+  EXPECT_EQ(Editing().UndoDepth(), 8u);
+  EXPECT_TRUE(Editing().Changed());
   // Ctrl+Z takes back the sliding mark, Ctrl+Y makes it again.
   WithCtrl([this] { Type('Z'); });
-  EXPECT_FALSE(editing().RowSlides(1));
+  EXPECT_FALSE(Editing().RowSlides(1));
   WithCtrl([this] { Type('Y'); });
-  EXPECT_TRUE(editing().RowSlides(1));
+  EXPECT_TRUE(Editing().RowSlides(1));
 }
 
 TEST_F(LevelEditor, KeysAddRemoveAndReorderLevels) {
@@ -172,29 +172,29 @@ TEST_F(LevelEditor, KeysAddRemoveAndReorderLevels) {
   Type('2');
   Type('N');
   Type('3');
-  ASSERT_EQ(editing().LevelCount(), 3u);
-  EXPECT_EQ(editing().LevelShown(), 2u);
+  ASSERT_EQ(Editing().LevelCount(), 3u);
+  EXPECT_EQ(Editing().LevelShown(), 2u);
   TypePlace(kPhysicalPageUp);
   TypePlace(kPhysicalPageUp);
   TypePlace(kPhysicalPageUp);
-  EXPECT_EQ(editing().LevelShown(), 0u);
+  EXPECT_EQ(Editing().LevelShown(), 0u);
   TypePlace(kPhysicalPageDown);
   EXPECT_EQ(Row(0)[1], '2');
   // Ctrl+PgDn moves the level shown later, and it stays shown.
   WithCtrl([this] { TypePlace(kPhysicalPageDown); });
-  EXPECT_EQ(editing().LevelShown(), 2u);
+  EXPECT_EQ(Editing().LevelShown(), 2u);
   const auto firstCells = [this] {
     std::string cells;
-    for (const PackLevel& level : editing().Pack().levels)
+    for (const PackLevel& level : Editing().Pack().levels)
       cells += level.rows[0][1];
     return cells;
   };
   EXPECT_EQ(firstCells(), "132");
   // Ctrl+Delete asks once; N keeps the level, A removes it.
   WithCtrl([this] { TypePlace(kPhysicalDelete); });
-  EXPECT_EQ(session().step, Step::kAskingRemoval);
+  EXPECT_EQ(Session().step, Step::kAskingRemoval);
   Type('N');
-  EXPECT_EQ(session().step, Step::kEditing);
+  EXPECT_EQ(Session().step, Step::kEditing);
   EXPECT_EQ(firstCells(), "132");
   WithCtrl([this] { TypePlace(kPhysicalDelete); });
   Type('A');
@@ -203,24 +203,24 @@ TEST_F(LevelEditor, KeysAddRemoveAndReorderLevels) {
   WithCtrl([this] { TypePlace(kPhysicalDelete); });
   Type('A');
   WithCtrl([this] { TypePlace(kPhysicalDelete); });
-  EXPECT_EQ(session().step, Step::kEditing);
-  EXPECT_EQ(editing().LevelCount(), 1u);
+  EXPECT_EQ(Session().step, Step::kEditing);
+  EXPECT_EQ(Editing().LevelCount(), 1u);
 }
 
 TEST_F(LevelEditor, MouseWalksTheCursorPlacesAndErases) {
   Open();
   machine().input.mouse = {48, 18, {true, false, false}};
   fixture_.Frames(16);
-  EXPECT_EQ(editing().Cursor(), (GridCell{2, 1}));
+  EXPECT_EQ(Editing().Cursor(), (GridCell{2, 1}));
   EXPECT_EQ(Row(1), "   1           ");
   // A held button places once; motion short of a cell waits for more.
   machine().input.mouse = {20, 0, {true, false, false}};
   fixture_.Frames(16);
-  EXPECT_EQ(editing().UndoDepth(), 1u);
-  EXPECT_EQ(editing().Cursor(), (GridCell{2, 1}));
+  EXPECT_EQ(Editing().UndoDepth(), 1u);
+  EXPECT_EQ(Editing().Cursor(), (GridCell{2, 1}));
   machine().input.mouse = {4, 0, {false, true, false}};
   fixture_.Frames(16);
-  EXPECT_EQ(editing().Cursor(), (GridCell{3, 1}));
+  EXPECT_EQ(Editing().Cursor(), (GridCell{3, 1}));
   machine().input.mouse = {0, 0, {false, false, false}};
   fixture_.Frames(16);
   machine().input.mouse = {-24, 0, {false, true, false}};
@@ -243,12 +243,12 @@ TEST_F(LevelEditor, PadPlacesErasesAndChangesTheKind) {
   EXPECT_EQ(Row(1), "               ");
   // Back leaves; the question takes B as staying and Back as dropping the changes.
   Pad(kKeyPadBack);
-  EXPECT_EQ(session().step, Step::kAskingToSave);
+  EXPECT_EQ(Session().step, Step::kAskingToSave);
   Pad(kKeyPadB);
-  EXPECT_EQ(session().step, Step::kEditing);
+  EXPECT_EQ(Session().step, Step::kEditing);
   Pad(kKeyPadBack);
   Pad(kKeyPadBack);
-  EXPECT_EQ(session().step, Step::kClosed);
+  EXPECT_EQ(Session().step, Step::kClosed);
   EXPECT_TRUE(machine().shelf.saved.empty());
 }
 
@@ -257,18 +257,18 @@ TEST_F(LevelEditor, SavesANewPackIntoThePlayersFolderAndAmongThePacks) {
   Open();
   Type('4');
   Type(kKeyF1 + 1);  // F2: the pack's name
-  ASSERT_EQ(session().step, Step::kNaming);
+  ASSERT_EQ(Session().step, Step::kNaming);
   for (int letter = 0; letter < 11; ++letter)
     Type(kKeyBackspace);
   TypeEach("ROCKS 2");
   Type(kKeyEnter);
-  EXPECT_EQ(editing().Pack().info.name, "ROCKS 2");
+  EXPECT_EQ(Editing().Pack().info.name, "ROCKS 2");
   WithCtrl([this] { Type('S'); });
   ASSERT_EQ(machine().shelf.saved.count("rocks-2.txt"), 1u);
   EXPECT_EQ(machine().shelf.saved["rocks-2.txt"],
             "# Quillox levels\n# name: ROCKS 2\n 4\nkonec_levelu\nkonec_hry\n");
-  EXPECT_FALSE(editing().Changed());
-  const PackEntry& shelved = shell().packs.packs.back();
+  EXPECT_FALSE(Editing().Changed());
+  const PackEntry& shelved = TheShell().packs.packs.back();
   EXPECT_EQ(shelved.path, "levels/rocks-2.txt");
   EXPECT_EQ(shelved.origin, PackOrigin::kPlayer);
   EXPECT_EQ(shelved.info.name, "ROCKS 2");
@@ -279,41 +279,41 @@ TEST_F(LevelEditor, SavesANewPackIntoThePlayersFolderAndAmongThePacks) {
   Type('5');
   Type(kKeyF1 + 9);  // F10
   EXPECT_EQ(machine().shelf.saved.size(), 1u);
-  EXPECT_EQ(shell().packs.packs.size(), 5u);
-  EXPECT_EQ(shell().packs.packs.back().pack.levels[0].rows[0].substr(0, 3), " 45");
+  EXPECT_EQ(TheShell().packs.packs.size(), 5u);
+  EXPECT_EQ(TheShell().packs.packs.back().pack.levels[0].rows[0].substr(0, 3), " 45");
 }
 
 TEST_F(LevelEditor, ShippedAndBuiltInPacksAreCopiedThePlayersOwnEditedInPlace) {
   ShelveSomePacks();
   Open(2);  // Stones, shipped
-  EXPECT_EQ(editing().Pack().info.name, "Stones 2");
-  EXPECT_EQ(editing().Pack().info.author, "Jana");
-  EXPECT_EQ(editing().LevelCount(), 2u);
+  EXPECT_EQ(Editing().Pack().info.name, "Stones 2");
+  EXPECT_EQ(Editing().Pack().info.author, "Jana");
+  EXPECT_EQ(Editing().LevelCount(), 2u);
   WithCtrl([this] { Type('S'); });
   EXPECT_EQ(machine().shelf.saved.count("stones-2.txt"), 1u);
-  EXPECT_EQ(shell().packs.packs[1].info.name, "Stones");
-  EXPECT_EQ(shell().packs.packs[1].path, "/usr/share/games/quillox/levels/stones.txt");
+  EXPECT_EQ(TheShell().packs.packs[1].info.name, "Stones");
+  EXPECT_EQ(TheShell().packs.packs[1].path, "/usr/share/games/quillox/levels/stones.txt");
   Type(kKeyEsc);
 
   Open(3);  // Mine, the player's own: saved over its own file, its entry replaced
-  EXPECT_EQ(editing().Pack().info.name, "Mine");
+  EXPECT_EQ(Editing().Pack().info.name, "Mine");
   Type('8');
   WithCtrl([this] { Type('S'); });
   EXPECT_EQ(machine().shelf.saved.count("mine.txt"), 1u);
-  EXPECT_EQ(shell().packs.packs[3].pack.levels[0].rows[0].substr(0, 2), " 8");
-  EXPECT_EQ(shell().packs.packs.size(), 5u);
+  EXPECT_EQ(TheShell().packs.packs[3].pack.levels[0].rows[0].substr(0, 2), " 8");
+  EXPECT_EQ(TheShell().packs.packs.size(), 5u);
   Type(kKeyEsc);
 
   // The built-in set: its fifty levels as the loader reads them, level 30 sliding whole.
   Open(1);
-  EXPECT_EQ(editing().Pack().info.name, "PŮVODNÍ ÚROVNĚ 2");
-  ASSERT_EQ(editing().LevelCount(), 50u);
+  EXPECT_EQ(Editing().Pack().info.name, "PŮVODNÍ ÚROVNĚ 2");
+  ASSERT_EQ(Editing().LevelCount(), 50u);
   const LevelText builtIn;
-  EXPECT_EQ(editing().Pack().levels[0].rows[0].substr(1),
+  EXPECT_EQ(Editing().Pack().levels[0].rows[0].substr(1),
             std::string(builtIn.Line(0).substr(1, 14)));
-  for (const std::string& row : editing().Pack().levels[29].rows)
+  for (const std::string& row : Editing().Pack().levels[29].rows)
     EXPECT_TRUE(row[0] == '>' || row.find_first_not_of(' ', 1) == std::string::npos) << row;
-  EXPECT_EQ(editing().Pack().levels[28].rows[0][0], ' ');
+  EXPECT_EQ(Editing().Pack().levels[28].rows[0][0], ' ');
 }
 
 TEST_F(LevelEditor, AFailedSaveSaysWhyAndKeepsTheChanges) {
@@ -321,11 +321,11 @@ TEST_F(LevelEditor, AFailedSaveSaysWhyAndKeepsTheChanges) {
   Open();
   Type('2');
   WithCtrl([this] { Type('S'); });
-  EXPECT_TRUE(editing().Changed());
-  EXPECT_EQ(session().fileName, "");
-  EXPECT_EQ(std::string(session().notice.czech), std::string(text::kEditorSaveFailed.czech));
-  EXPECT_EQ(session().noticeDetail, "the levels folder cannot be written");
-  EXPECT_EQ(shell().packs.packs.size(), 0u);
+  EXPECT_TRUE(Editing().Changed());
+  EXPECT_EQ(Session().fileName, "");
+  EXPECT_EQ(std::string(Session().notice.czech), std::string(text::kEditorSaveFailed.czech));
+  EXPECT_EQ(Session().noticeDetail, "the levels folder cannot be written");
+  EXPECT_EQ(TheShell().packs.packs.size(), 0u);
   fixture_.Frames(16);
   const auto drawn = game().display.LastCanvas().Drawn();
   EXPECT_EQ(drawn.back().text, "NELZE ULOŽIT: the levels folder cannot be written");
@@ -338,75 +338,75 @@ TEST_F(LevelEditor, ALevelWithoutBricksIsNeitherSavedNorTried) {
   TypePlace(kPhysicalPageUp);
   WithCtrl([this] { Type('S'); });
   EXPECT_TRUE(machine().shelf.saved.empty());
-  EXPECT_EQ(editing().LevelShown(), 1u);
-  EXPECT_EQ(session().noticeDetail, "2");
+  EXPECT_EQ(Editing().LevelShown(), 1u);
+  EXPECT_EQ(Session().noticeDetail, "2");
   Type('T');
-  EXPECT_FALSE(flags().testPlay);
-  EXPECT_TRUE(flags().editorShown);
+  EXPECT_FALSE(Flags().testPlay);
+  EXPECT_TRUE(Flags().editorShown);
 }
 
 TEST_F(LevelEditor, LeavingWithUnsavedChangesAsks) {
   Open();
   Type('6');
   Type(kKeyEsc);
-  ASSERT_EQ(session().step, Step::kAskingToSave);
+  ASSERT_EQ(Session().step, Step::kAskingToSave);
   Type(kKeyEsc);  // stays
-  EXPECT_EQ(session().step, Step::kEditing);
+  EXPECT_EQ(Session().step, Step::kEditing);
   Type(kKeyEsc);
   Type('N');  // drops the changes
-  EXPECT_EQ(session().step, Step::kClosed);
-  EXPECT_FALSE(flags().editorShown);
+  EXPECT_EQ(Session().step, Step::kClosed);
+  EXPECT_FALSE(Flags().editorShown);
   EXPECT_TRUE(machine().shelf.saved.empty());
 
   Open();
   Type('6');
   Type(kKeyEsc);
   Type('A');  // saves, then leaves
-  EXPECT_EQ(session().step, Step::kClosed);
+  EXPECT_EQ(Session().step, Step::kClosed);
   EXPECT_EQ(machine().shelf.saved.count("muj-balicek.txt"), 1u);
 
   // Nothing changed since the save: Esc leaves at once.
   Open();
   Type(kKeyEsc);
-  EXPECT_EQ(session().step, Step::kClosed);
+  EXPECT_EQ(Session().step, Step::kClosed);
 }
 
 TEST_F(LevelEditor, ANameAnotherPackHasIsRefused) {
   ShelveSomePacks();
-  shell().packs.packs[1].info.name = "STONES";
+  TheShell().packs.packs[1].info.name = "STONES";
   Open();
   Type(kKeyF1 + 1);
   for (int letter = 0; letter < 11; ++letter)
     Type(kKeyBackspace);
   Type(kKeyEnter);  // no name at all
-  EXPECT_EQ(session().step, Step::kNaming);
+  EXPECT_EQ(Session().step, Step::kNaming);
   TypeEach("STONES");
   Type(kKeyEnter);
-  EXPECT_EQ(session().step, Step::kNaming);
-  EXPECT_EQ(std::string(session().notice.czech), std::string(text::kEditorNameTaken.czech));
+  EXPECT_EQ(Session().step, Step::kNaming);
+  EXPECT_EQ(std::string(Session().notice.czech), std::string(text::kEditorNameTaken.czech));
   Type(kKeyEsc);
-  EXPECT_EQ(editing().Pack().info.name, "MŮJ BALÍČEK");
-  EXPECT_EQ(session().step, Step::kEditing);
+  EXPECT_EQ(Editing().Pack().info.name, "MŮJ BALÍČEK");
+  EXPECT_EQ(Session().step, Step::kEditing);
   Type(kKeyEsc);
 
   // The player's own pack may keep its own name.
-  shell().packs.packs[3].info.name = "MINE";
+  TheShell().packs.packs[3].info.name = "MINE";
   Open(3);
   Type(kKeyF1 + 1);
   Type(kKeyBackspace);
   Type('E');
   Type(' ');
   Type(kKeyEnter);
-  EXPECT_EQ(editing().Pack().info.name, "MINE");
-  EXPECT_EQ(session().step, Step::kEditing);
+  EXPECT_EQ(Editing().Pack().info.name, "MINE");
+  EXPECT_EQ(Session().step, Step::kEditing);
 }
 
 // T tries the level shown alone, from its start and at its number, whatever the hidden settings
 // say; Esc, the last ball lost or the level cleared bring the editor back exactly where it was,
 // with no table and no setting changed.
 TEST_F(LevelEditor, TestPlayComesBackWhereItWas) {
-  shell().hidden.startLevel = 7;
-  const std::array<int32_t, 5> table = shell().settings.highScorePoints;
+  TheShell().hidden.startLevel = 7;
+  const std::array<int32_t, 5> table = TheShell().settings.highScorePoints;
   Open();
   Type('1');
   TypePlace(kPhysicalInsert);
@@ -414,27 +414,27 @@ TEST_F(LevelEditor, TestPlayComesBackWhereItWas) {
   Type('5');
   Type(kKeyRight);
   Type('5');
-  const std::size_t undoDepth = editing().UndoDepth();
-  const GridCell cursor = editing().Cursor();
+  const std::size_t undoDepth = Editing().UndoDepth();
+  const GridCell cursor = Editing().Cursor();
   Type('T');
-  ASSERT_TRUE(flags().testPlay);
-  EXPECT_FALSE(flags().editorShown);
-  EXPECT_FALSE(flags().menuActive);
+  ASSERT_TRUE(Flags().testPlay);
+  EXPECT_FALSE(Flags().editorShown);
+  EXPECT_FALSE(Flags().menuActive);
   EXPECT_EQ(fixture_.world().play.counters.levelNumber, 2);
   fixture_.Frames(16, 2);
   EXPECT_EQ(fixture_.BricksOnField(), 2);
-  EXPECT_EQ(shell().hidden.startLevel, 7);
+  EXPECT_EQ(TheShell().hidden.startLevel, 7);
 
   const auto expectBack = [&](const char* how) {
-    EXPECT_FALSE(flags().testPlay) << how;
-    EXPECT_TRUE(flags().editorShown) << how;
-    EXPECT_TRUE(flags().menuActive) << how;
-    EXPECT_FALSE(flags().nameEntry) << how;
-    EXPECT_FALSE(flags().gameOver) << how;
-    EXPECT_EQ(session().step, Step::kEditing) << how;
-    EXPECT_EQ(editing().LevelShown(), 1u) << how;
-    EXPECT_EQ(editing().Cursor(), cursor) << how;
-    EXPECT_EQ(editing().UndoDepth(), undoDepth) << how;
+    EXPECT_FALSE(Flags().testPlay) << how;
+    EXPECT_TRUE(Flags().editorShown) << how;
+    EXPECT_TRUE(Flags().menuActive) << how;
+    EXPECT_FALSE(Flags().nameEntry) << how;
+    EXPECT_FALSE(Flags().gameOver) << how;
+    EXPECT_EQ(Session().step, Step::kEditing) << how;
+    EXPECT_EQ(Editing().LevelShown(), 1u) << how;
+    EXPECT_EQ(Editing().Cursor(), cursor) << how;
+    EXPECT_EQ(Editing().UndoDepth(), undoDepth) << how;
     // The levels of the next game are the built-in ones again.
     EXPECT_EQ(fixture_.world().play.levels.LineCount(), LevelText().LineCount()) << how;
     fixture_.Frames(16, 2);
@@ -448,7 +448,7 @@ TEST_F(LevelEditor, TestPlayComesBackWhereItWas) {
   fixture_.world().play.counters.lives = 0;
   fixture_.world().play.counters.score = 999999;
   machine().input.keys[kKeySpace] = true;
-  for (int frame = 0; frame < 5000 && flags().testPlay; ++frame)
+  for (int frame = 0; frame < 5000 && Flags().testPlay; ++frame)
     fixture_.Frames(16);
   machine().input.keys[kKeySpace] = false;
   expectBack("the last ball lost");
@@ -456,13 +456,13 @@ TEST_F(LevelEditor, TestPlayComesBackWhereItWas) {
   // The level cleared: its last brick's hit loads the end of the levels. The pad's Start tries
   // the level too, and its release must not pause the game it started.
   Pad(kKeyPadStart);
-  ASSERT_TRUE(flags().testPlay);
-  EXPECT_FALSE(flags().paused);
+  ASSERT_TRUE(Flags().testPlay);
+  EXPECT_FALSE(Flags().paused);
   fixture_.Frames(16, 2);
   Play& play = fixture_.world().play;
   LoadLevel(play, 0);
   expectBack("the level cleared");
-  EXPECT_EQ(shell().settings.highScorePoints, table);
+  EXPECT_EQ(TheShell().settings.highScorePoints, table);
 }
 
 TEST(PackFileName, IsMadeSafeFromThePacksName) {
@@ -501,7 +501,7 @@ TEST_F(LevelEditor, ANewPackNeverTakesAnotherPacksFile) {
   TypeEach("MINE 1");
   Type(kKeyEnter);
   // "MINE 1" would be mine-1.txt; make the player's "Mine" hold that file first.
-  shell().packs.packs[3].path = "levels/mine-1.txt";
+  TheShell().packs.packs[3].path = "levels/mine-1.txt";
   WithCtrl([this] { Type('S'); });
   EXPECT_EQ(machine().shelf.saved.count("mine-1-2.txt"), 1u);
 }
