@@ -20,6 +20,7 @@ struct EditorSession {
     kChoosing,       // the list: a new pack, then every pack that can be played
     kEditing,        // the grid takes the keys
     kNaming,         // the pack's name is being typed
+    kAuthoring,      // then its author's
     kAskingRemoval,  // "remove this level?"
     kAskingToSave,   // leaving with unsaved changes: save, drop or stay
   };
@@ -34,7 +35,7 @@ struct EditorSession {
   // The player's file the pack is saved as; empty until it has one (a new pack, a copy of a
   // built-in or shipped pack).
   std::string fileName;
-  std::string typedName;  // the name entry's text while naming
+  std::string typedName;  // the text entry's text while naming the pack or its author
 
   // A line in the status area for a moment: what happened and its detail (a path, a reason, a
   // level's number).

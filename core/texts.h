@@ -162,6 +162,9 @@ inline constexpr Message kEditorLeaveAsk = Translatable("ULOŽIT ZMĚNY? A/N/ESC
 inline constexpr Message kEditorNamePrompt = Translatable("JMÉNO BALÍČKU: ");
 // TRANSLATORS: when the name typed for the pack is another pack's; at most 52 letters.
 inline constexpr Message kEditorNameTaken = Translatable("TO JMÉNO UŽ MÁ JINÝ BALÍČEK");
+// TRANSLATORS: before the pack's author being typed, after its name; keep the blank at its end.
+// With 24 letters of name it takes at most 52.
+inline constexpr Message kEditorAuthorPrompt = Translatable("AUTOR: ");
 // TRANSLATORS: before where the pack was saved; keep the blank at its end.
 inline constexpr Message kEditorSaved = Translatable("ULOŽENO: ");
 // TRANSLATORS: before why the pack could not be saved (in English); keep the blank at its end.

@@ -135,6 +135,12 @@ void StartEditing(Shell& shell, LevelPack pack, std::string fileName) {
   session.cursorMovedMs = shell.clock.Ticks();
 }
 
+std::string WithoutOuterBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 void Choose(Shell& shell) {
   EditorSession& session = shell.editor;
   if (session.choiceCursor == 0) {
@@ -260,22 +266,40 @@ void AnsweringKeyDown(Shell& shell, uint16_t key) {
   if (no || Save(shell)) Close(shell);
 }
 
+// Backspace, Space, digits and letters into the text being typed. Letters come from the key
+// codes, as in the name entry: capitals without marks.
+void TypeInto(std::string& text, uint16_t key, std::size_t maxLetters) {
+  if (key == kKeyBackspace) {
+    while (!text.empty() && IsContinuationByte(text.back()))
+      text.pop_back();
+    if (!text.empty()) text.pop_back();
+  }
+  const bool letter = key == kKeySpace || IsDigitKey(key) || IsLetterKey(key);
+  if (letter && LetterCount(text) < maxLetters) text += static_cast<char>(key);
+}
+
+bool EndsTyping(uint16_t key) {
+  return key == kKeyEnter || key == kKeyPadA;
+}
+bool DropsTyping(uint16_t key) {
+  return key == kKeyEsc || key == kKeyPadB;
+}
+
+// The author follows the name: Enter takes it (blank: none), Esc keeps the one the pack had.
+void AuthoringKeyDown(Shell& shell, uint16_t key) {
+  EditorSession& session = shell.editor;
+  TypeInto(session.typedName, key, kMaxPackAuthorLetters);
+  if (EndsTyping(key)) session.editing->SetAuthor(WithoutOuterBlanks(session.typedName));
+  if (EndsTyping(key) || DropsTyping(key)) session.step = Step::kEditing;
+}
+
 void NamingKeyDown(Shell& shell, uint16_t key) {
   EditorSession& session = shell.editor;
-  std::string& name = session.typedName;
-  if (key == kKeyBackspace) {
-    while (!name.empty() && IsContinuationByte(name.back()))
-      name.pop_back();
-    if (!name.empty()) name.pop_back();
-  }
-  // Letters come from the key codes, as in the name entry: capitals without marks.
-  const bool letter = key == kKeySpace || IsDigitKey(key) || IsLetterKey(key);
-  if (letter && LetterCount(name) < kMaxPackNameLetters) name += static_cast<char>(key);
-  if (key == kKeyEsc || key == kKeyPadB) session.step = Step::kEditing;
-  if (key != kKeyEnter && key != kKeyPadA) return;
-  const std::size_t first = name.find_first_not_of(' ');
-  if (first == std::string::npos) return;  // a pack needs a name
-  const std::string trimmed = name.substr(first, name.find_last_not_of(' ') - first + 1);
+  TypeInto(session.typedName, key, kMaxPackNameLetters);
+  if (DropsTyping(key)) session.step = Step::kEditing;
+  if (!EndsTyping(key)) return;
+  const std::string trimmed = WithoutOuterBlanks(session.typedName);
+  if (trimmed.empty()) return;  // a pack needs a name
   // Two packs of one name cannot both be chosen, and the tables are kept by name.
   const bool taken =
       std::any_of(shell.packs.packs.begin(), shell.packs.packs.end(), [&](const PackEntry& entry) {
@@ -285,7 +309,9 @@ void NamingKeyDown(Shell& shell, uint16_t key) {
       });
   if (taken) return Notify(shell, text::kEditorNameTaken);
   session.editing->Rename(trimmed);
-  session.step = Step::kEditing;
+  session.notice = {};
+  session.typedName = session.editing->Pack().info.author;
+  session.step = Step::kAuthoring;
 }
 
 void StartNaming(Shell& shell) {
@@ -450,6 +476,10 @@ void DrawStatus(const Shell& shell, Canvas& canvas) {
       last = Joined(canvas, text::kEditorNamePrompt,
                     session.typedName + std::string(text::kNameCursor));
       break;
+    case Step::kAuthoring:
+      last = Joined(canvas, text::kEditorAuthorPrompt,
+                    session.typedName + std::string(text::kNameCursor));
+      break;
     case Step::kAskingRemoval:
       last = canvas.Tr(text::kEditorRemoveAsk);
       break;
@@ -517,6 +547,8 @@ void LevelEditorKeyDown(Shell& shell, uint16_t key, uint16_t physicalKey, bool c
       return EditingKeyDown(shell, key, physicalKey, ctrl);
     case Step::kNaming:
       return NamingKeyDown(shell, key);
+    case Step::kAuthoring:
+      return AuthoringKeyDown(shell, key);
     case Step::kAskingRemoval:
     case Step::kAskingToSave:
       return AnsweringKeyDown(shell, key);
@@ -551,7 +583,7 @@ void LevelEditorMouse(Shell& shell, const MouseReading& mouse) {
 }
 
 bool LevelEditorTakesText(const EditorSession& session) {
-  return session.step == Step::kNaming;
+  return session.step == Step::kNaming || session.step == Step::kAuthoring;
 }
 
 void PlaceLevelEditorPictures(const EditorSession& session, const ImageCatalogue& images,

@@ -263,10 +263,15 @@ TEST_F(LevelEditor, SavesANewPackIntoThePlayersFolderAndAmongThePacks) {
   TypeEach("ROCKS 2");
   Type(kKeyEnter);
   EXPECT_EQ(Editing().Pack().info.name, "ROCKS 2");
+  // Then the author.
+  ASSERT_EQ(Session().step, Step::kAuthoring);
+  TypeEach("JANA");
+  Type(kKeyEnter);
+  EXPECT_EQ(Editing().Pack().info.author, "JANA");
   WithCtrl([this] { Type('S'); });
   ASSERT_EQ(machine().shelf.saved.count("rocks-2.txt"), 1u);
   EXPECT_EQ(machine().shelf.saved["rocks-2.txt"],
-            "# Quillox levels\n# name: ROCKS 2\n 4\nkonec_levelu\nkonec_hry\n");
+            "# Quillox levels\n# name: ROCKS 2\n# author: JANA\n 4\nkonec_levelu\nkonec_hry\n");
   EXPECT_FALSE(Editing().Changed());
   const PackEntry& shelved = TheShell().packs.packs.back();
   EXPECT_EQ(shelved.path, "levels/rocks-2.txt");
@@ -398,7 +403,12 @@ TEST_F(LevelEditor, ANameAnotherPackHasIsRefused) {
   Type(' ');
   Type(kKeyEnter);
   EXPECT_EQ(Editing().Pack().info.name, "MINE");
+  EXPECT_EQ(Session().step, Step::kAuthoring);
+  // Esc keeps the author the pack had.
+  TypeEach("BOB");
+  Type(kKeyEsc);
   EXPECT_EQ(Session().step, Step::kEditing);
+  EXPECT_EQ(Editing().Pack().info.author, "");
 }
 
 // T tries the level shown alone, from its start and at its number, whatever the hidden settings
@@ -500,6 +510,7 @@ TEST_F(LevelEditor, ANewPackNeverTakesAnotherPacksFile) {
     Type(kKeyBackspace);
   TypeEach("MINE 1");
   Type(kKeyEnter);
+  Type(kKeyEnter);
   // "MINE 1" would be mine-1.txt; make the player's "Mine" hold that file first.
   TheShell().packs.packs[3].path = "levels/mine-1.txt";
   WithCtrl([this] { Type('S'); });
@@ -522,6 +533,7 @@ TEST(LevelEditorTexts, EveryStatusLineFitsThePicture) {
                                 text::kEditorLeaveAsk, text::kEditorNameTaken})
       EXPECT_LE(2 + width(tr(line)), 318) << code << ": " << tr(line);
     EXPECT_LE(2 + width(tr(text::kEditorNamePrompt) + name + "_"), 318) << code;
+    EXPECT_LE(2 + width(tr(text::kEditorAuthorPrompt) + name + "_"), 318) << code;
     EXPECT_LE(width(tr(text::kEditorNewPackName)) + 3 * kGlyphWidth,
               kGlyphWidth * static_cast<int>(kMaxPackNameLetters))
         << code;

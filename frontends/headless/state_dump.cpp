@@ -148,8 +148,8 @@ void WriteCutTexts(JsonWriter& json, const Canvas& canvas) {
   json.EndArray();
 }
 
-constexpr const char* kEditorSteps[] = {"closed", "choosing",      "editing",
-                                        "naming", "askingRemoval", "askingToSave"};
+constexpr const char* kEditorSteps[] = {"closed",    "choosing",      "editing",     "naming",
+                                        "authoring", "askingRemoval", "askingToSave"};
 
 // The level editor: what it does, the pack and where the keys stand in it.
 void WriteEditor(JsonWriter& json, const EditorSession& session) {
