@@ -36,6 +36,7 @@ struct EditorSession {
   // built-in or shipped pack).
   std::string fileName;
   std::string typedName;  // the text entry's text while naming the pack or its author
+  char padLetter = ' ';   // the letter a pad is turning there, not yet added
 
   // A line in the status area for a moment: what happened and its detail (a path, a reason, a
   // level's number).

@@ -32,14 +32,14 @@ std::string WithoutOuterBlanks(const std::string& name) {
   return name.substr(first, name.find_last_not_of(' ') - first + 1);
 }
 
+}  // namespace
+
 char TurnedLetter(char letter, int step) {
   const auto count = static_cast<int>(kPadLetters.size());
   const std::size_t found = kPadLetters.find(letter);
   const int at = found == std::string_view::npos ? count - 1 : static_cast<int>(found);
   return kPadLetters[static_cast<std::size_t>((at + step + count) % count)];
 }
-
-}  // namespace
 
 void EditPlayerName(const ModeFlags& flags, Settings& settings, std::string_view text) {
   if (!flags.nameEntry) return;

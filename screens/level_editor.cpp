@@ -15,6 +15,7 @@
 #include "media/level_text.h"
 #include "media/text_styles.h"
 #include "media/utf8.h"
+#include "screens/high_scores.h"
 
 namespace quillox {
 namespace {
@@ -268,7 +269,21 @@ void AnsweringKeyDown(Shell& shell, uint16_t key) {
 
 // Backspace, Space, digits and letters into the text being typed. Letters come from the key
 // codes, as in the name entry: capitals without marks.
-void TypeInto(std::string& text, uint16_t key, std::size_t maxLetters) {
+// A pad spells as in the name entry: up and down turn the letter, right or A adds it, left or B
+// removes the last one, Start ends and Back drops the entry.
+void TypeInto(EditorSession& session, uint16_t key, std::size_t maxLetters) {
+  std::string& text = session.typedName;
+  char& turning = session.padLetter;
+  if (key == kKeyPadUp || key == kKeyPadDown)
+    turning = TurnedLetter(turning, key == kKeyPadUp ? 1 : -1);
+  if (key == kKeyPadRight || key == kKeyPadA) {
+    if (LetterCount(text) < maxLetters) text += turning;
+    turning = ' ';
+  }
+  if (key == kKeyPadLeft || key == kKeyPadB) {
+    key = kKeyBackspace;
+    turning = ' ';
+  }
   if (key == kKeyBackspace) {
     while (!text.empty() && IsContinuationByte(text.back()))
       text.pop_back();
@@ -276,26 +291,28 @@ void TypeInto(std::string& text, uint16_t key, std::size_t maxLetters) {
   }
   const bool letter = key == kKeySpace || IsDigitKey(key) || IsLetterKey(key);
   if (letter && LetterCount(text) < maxLetters) text += static_cast<char>(key);
+  // A letter the pad had picked but not added gives way to typing.
+  if (letter || key == kKeyBackspace) turning = ' ';
 }
 
 bool EndsTyping(uint16_t key) {
-  return key == kKeyEnter || key == kKeyPadA;
+  return key == kKeyEnter || key == kKeyPadStart;
 }
 bool DropsTyping(uint16_t key) {
-  return key == kKeyEsc || key == kKeyPadB;
+  return key == kKeyEsc || key == kKeyPadBack;
 }
 
 // The author follows the name: Enter takes it (blank: none), Esc keeps the one the pack had.
 void AuthoringKeyDown(Shell& shell, uint16_t key) {
   EditorSession& session = shell.editor;
-  TypeInto(session.typedName, key, kMaxPackAuthorLetters);
+  TypeInto(session, key, kMaxPackAuthorLetters);
   if (EndsTyping(key)) session.editing->SetAuthor(WithoutOuterBlanks(session.typedName));
   if (EndsTyping(key) || DropsTyping(key)) session.step = Step::kEditing;
 }
 
 void NamingKeyDown(Shell& shell, uint16_t key) {
   EditorSession& session = shell.editor;
-  TypeInto(session.typedName, key, kMaxPackNameLetters);
+  TypeInto(session, key, kMaxPackNameLetters);
   if (DropsTyping(key)) session.step = Step::kEditing;
   if (!EndsTyping(key)) return;
   const std::string trimmed = WithoutOuterBlanks(session.typedName);
@@ -311,12 +328,14 @@ void NamingKeyDown(Shell& shell, uint16_t key) {
   session.editing->Rename(trimmed);
   session.notice = {};
   session.typedName = session.editing->Pack().info.author;
+  session.padLetter = ' ';
   session.step = Step::kAuthoring;
 }
 
 void StartNaming(Shell& shell) {
   EditorSession& session = shell.editor;
   session.typedName = session.editing->Pack().info.name;
+  session.padLetter = ' ';
   session.notice = {};
   session.step = Step::kNaming;
 }
@@ -501,6 +520,14 @@ void DrawStatus(const Shell& shell, Canvas& canvas) {
   if (last.empty() && !noticeShown) last = canvas.Tr(text::kEditorMoreHints);
   if (!last.empty())
     canvas.DrawText(kStatusLeft, kStatusLines[2], FittingEnd(last, kStatusLeft), kPlayStyle);
+  // A letter a pad is turning stands in the cursor's place, apart from the text, as in the name
+  // entry.
+  if (LevelEditorTakesText(session) && session.padLetter != ' ') {
+    const int x = kStatusLeft + kGlyphWidth * static_cast<int>(LetterCount(last) -
+                                                               LetterCount(text::kNameCursor));
+    canvas.DrawText(x, kStatusLines[2], std::string(1, session.padLetter), kPlayHighlightStyle);
+    canvas.DrawText(x, kStatusLines[2], text::kNameCursor, kPadLetterCursorStyle);
+  }
 }
 
 void DrawChoices(const Shell& shell, Canvas& canvas) {

@@ -14,6 +14,7 @@
 #include "media/canvas_font.h"
 #include "media/language.h"
 #include "media/level_text.h"
+#include "media/text_styles.h"
 #include "media/utf8.h"
 #include "playfield/level_loader.h"
 #include "tests/support/game_fixture.h"
@@ -250,6 +251,33 @@ TEST_F(LevelEditor, PadPlacesErasesAndChangesTheKind) {
   Pad(kKeyPadBack);
   EXPECT_EQ(Session().step, Step::kClosed);
   EXPECT_TRUE(machine().shelf.saved.empty());
+}
+
+// A pad spells the name as in the name entry: the letter it turns stands apart until added.
+TEST_F(LevelEditor, PadSpellsThePacksName) {
+  Open();
+  Type(kKeyF1 + 1);
+  for (int letter = 0; letter < 11; ++letter)
+    Pad(kKeyPadB);
+  EXPECT_EQ(Session().typedName, "");
+  Pad(kKeyPadUp);
+  Pad(kKeyPadUp);
+  fixture_.Frames(16);
+  const auto drawn = game().display.LastCanvas().Drawn();
+  const DrawnText letter = drawn[drawn.size() - 2];
+  EXPECT_EQ(letter.text, "B");
+  EXPECT_EQ(letter.x, 2 + 6 * 15);  // after "JMÉNO BALÍČKU: "
+  EXPECT_EQ(letter.brushColor, kBlack);
+  EXPECT_EQ(Session().typedName, "");
+  Pad(kKeyPadA);
+  Pad(kKeyPadDown);  // from the blank back to 9
+  Pad(kKeyPadRight);
+  Pad(kKeyPadStart);
+  EXPECT_EQ(Editing().Pack().info.name, "B9");
+  EXPECT_EQ(Session().step, Step::kAuthoring);
+  Pad(kKeyPadBack);
+  EXPECT_EQ(Session().step, Step::kEditing);
+  EXPECT_FALSE(Flags().paused);
 }
 
 TEST_F(LevelEditor, SavesANewPackIntoThePlayersFolderAndAmongThePacks) {
