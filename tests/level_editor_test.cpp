@@ -264,7 +264,7 @@ TEST_F(LevelEditor, PadSpellsThePacksName) {
   Pad(kKeyPadUp);
   fixture_.Frames(16);
   const auto drawn = game().display.LastCanvas().Drawn();
-  const DrawnText letter = drawn[drawn.size() - 2];
+  const DrawnText& letter = drawn[drawn.size() - 2];
   EXPECT_EQ(letter.text, "B");
   EXPECT_EQ(letter.x, 2 + 6 * 15);  // after "JMÉNO BALÍČKU: "
   EXPECT_EQ(letter.brushColor, kBlack);
