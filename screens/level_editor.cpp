@@ -2,6 +2,8 @@
 #include "screens/level_editor.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -85,20 +87,19 @@ LevelPack BuiltInAsPack(PackInfo info) {
   return pack;
 }
 
-bool NameTaken(const PackChoice& packs, std::string_view name, std::string_view exceptPath) {
-  return std::any_of(packs.packs.begin(), packs.packs.end(), [&](const PackEntry& entry) {
-    return entry.info.name == name && (exceptPath.empty() || entry.path != exceptPath);
-  });
+bool NameTaken(const PackChoice& packs, std::string_view name) {
+  return std::any_of(packs.packs.begin(), packs.packs.end(),
+                     [&](const PackEntry& entry) { return entry.info.name == name; });
 }
 
 // `name` with " 2", " 3", ... until no pack has it, cut to fit the header's letters.
 std::string FreeName(const PackChoice& packs, std::string_view name, int first) {
-  if (first < 2 && !NameTaken(packs, name, {})) return std::string(name);
+  if (first < 2 && !NameTaken(packs, name)) return std::string(name);
   for (int n = std::max(first, 2);; ++n) {
     const std::string suffix = " " + std::to_string(n);
     std::string numbered(FirstLetters(name, kMaxPackNameLetters - suffix.size()));
     numbered += suffix;
-    if (!NameTaken(packs, numbered, {})) return numbered;
+    if (!NameTaken(packs, numbered)) return numbered;
   }
 }
 
