@@ -12,6 +12,6 @@ class Desktop;
 
 // One timer event `lagCount` milliseconds after the last: input, the sprites' pass, the picture
 // and the texts, shown. Nothing while the display is not ready.
-void RunFrame(Play& play, const Shell& shell, Display& display, Desktop& desktop, int32_t lagCount);
+void RunFrame(Play& play, Shell& shell, Display& display, Desktop& desktop, int32_t lagCount);
 
 }  // namespace quillox

@@ -8,8 +8,10 @@
 #include "core/screen_conditions.h"
 #include "core/sounds.h"
 #include "core/texts.h"
+#include "media/level_pack_writer.h"
 #include "playfield/new_game.h"
 #include "screens/help_backdrop.h"
+#include "screens/level_editor.h"
 #include "screens/maker_logo.h"
 #include "screens/menu_picture.h"
 
@@ -190,6 +192,37 @@ void Game::ShowHelp() {
 
 void Game::NewGame() {
   quillox::NewGame(world.play);
+}
+
+void Game::ShowEditor() {
+  ModeFlags& f = world.flags;
+  if (f.testPlay) {
+    f.testPlay = false;
+    if (levelsBeforeTestPlay_) world.play.levels = std::move(*levelsBeforeTestPlay_);
+    levelsBeforeTestPlay_.reset();
+  }
+  if (!f.menuActive) ShowMenu();
+  OpenLevelEditor(world.shell, std::string(display.Speaking().Tr(text::kEditorNewPackName)));
+}
+
+// The level shown, alone, is the whole level text of the game: clearing it is the end of the
+// levels, which brings the editor back, as losing the last ball does. The game starts at that
+// level whatever the hidden settings say, and changes no setting.
+void Game::TestPlay() {
+  const PackEditing& editing = *world.shell.editor.editing;
+  levelsBeforeTestPlay_ = std::move(world.play.levels);
+  world.play.levels = LevelText(FormatPackLevels({editing.ShownLevel()}));
+  ModeFlags& f = world.flags;
+  f.editorShown = false;
+  f.testPlay = true;
+  f.demoMode = false;
+  HiddenSettings& hidden = world.shell.hidden;
+  const int32_t startLevel = hidden.startLevel;
+  hidden.startLevel = 1;
+  quillox::NewGame(world.play);
+  hidden.startLevel = startLevel;
+  // "LEVEL 3" for the pack's third level.
+  world.play.counters.levelNumber = static_cast<uint16_t>(editing.LevelShown() + 1);
 }
 
 PictureMode Game::PictureInForce() const {

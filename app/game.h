@@ -61,6 +61,8 @@ class Game final : public ScreenFlow {
   void ShowMenu() override;
   void ShowHelp() override;
   void NewGame() override;
+  void ShowEditor() override;
+  void TestPlay() override;
   void SaveSettings() override;
   PictureMode PictureInForce() const override;
   void ShowPicture(const PictureMode& mode) override;
@@ -82,6 +84,8 @@ class Game final : public ScreenFlow {
   void FollowLanguage();
 
   KeyHandlers keys_{world.shell, world.play.counters};
+  // The levels a test play stands in for, put back when it ends.
+  std::optional<LevelText> levelsBeforeTestPlay_;
   LanguageWishes languageWishes_;
   std::optional<std::string> followedSetting_;           // the language setting last followed
   PictureAspect aspect_ = PictureAspect::kSquarePixels;  // the one shown

@@ -11,6 +11,7 @@
 #include "screens/hidden_settings.h"
 #include "screens/high_scores.h"
 #include "screens/keys_screen.h"
+#include "screens/level_editor.h"
 #include "screens/main_menu.h"
 #include "screens/settings_screen.h"
 
@@ -22,7 +23,12 @@ void KeyHandlers::LeaveWithEsc() {
   if (EscLeavesPlay(f)) {
     shell_.flow.FadeTo(kBlack, kScreenFadeMs);
     f.clearPlayfield = true;
-    shell_.flow.ShowMenu();
+    // A test play goes back to the editor it came from.
+    if (f.testPlay) {
+      shell_.flow.ShowEditor();
+    } else {
+      shell_.flow.ShowMenu();
+    }
   }
   if (f.highScoresShown) f.highScoresShown = false;
   if (f.settingsShown) LeaveSettings(shell_);
@@ -39,7 +45,13 @@ void KeyHandlers::SwitchSounds() {
 
 void KeyHandlers::OnKeyDown(uint16_t key, uint16_t physicalKey) {
   if (key >= kKeyCodeCount || physicalKey >= kPhysicalKeyCount) return;
+  if (physicalKey == kPhysicalLeftCtrl || physicalKey == kPhysicalRightCtrl) ctrlDown_ = true;
   const ModeFlags& f = shell_.flags;
+  // The editor takes every key, the pad's as they are.
+  if (EditorUp(f)) {
+    keysTakenByEditor_[key] = true;
+    return LevelEditorKeyDown(shell_, key, physicalKey, ctrlDown_);
+  }
   // The keys' screen waiting for a key takes the next one whole, Esc and Enter included.
   if (KeysScreenAwaitsKey(f, shell_.state)) {
     takenKey_ = physicalKey;
@@ -70,6 +82,11 @@ void KeyHandlers::OnKeyDown(uint16_t key, uint16_t physicalKey) {
 void KeyHandlers::OnKeyUp(uint16_t key, uint16_t physicalKey) {
   if (key >= kKeyCodeCount || physicalKey >= kPhysicalKeyCount) return;
   keysDownBeforeNameEntry_[key] = false;
+  if (physicalKey == kPhysicalLeftCtrl || physicalKey == kPhysicalRightCtrl) ctrlDown_ = false;
+  if (keysTakenByEditor_[key]) {
+    keysTakenByEditor_[key] = false;
+    return;
+  }
   if (physicalKey != 0 && physicalKey == takenKey_) {
     takenKey_ = 0;
     return;
@@ -81,6 +98,11 @@ void KeyHandlers::OnKeyUp(uint16_t key, uint16_t physicalKey) {
   if (IsPadKey(key)) {
     if (f.nameEntry) return NameEntryPadKeyUp(shell_, counters_.score, key);
     key = KeyThePadStandsFor(key);
+  }
+  // In the editor only the mute key acts on its release, and not while a name is typed.
+  if (EditorUp(f)) {
+    if (action == KeyAction::kMute && !LevelEditorTakesText(shell_.editor)) SwitchSounds();
+    return;
   }
   if (f.logoShown) {
     if (IsLetterKey(key)) AddSecretChar(shell_, std::string(1, static_cast<char>(key)));

@@ -34,6 +34,11 @@ class KeyHandlers {
   KeyboardState keysDownBeforeNameEntry_{};
   // The key the keys' screen took: its coming up must not pause or mute as well.
   uint16_t takenKey_ = 0;
+  // The keys the level editor took, whose coming up must not act on what it opened (the pad's
+  // Start that starts a test play must not pause it).
+  KeyboardState keysTakenByEditor_{};
+  // Whether a Ctrl key is down: the editor's Ctrl+S, Ctrl+Z and the like.
+  bool ctrlDown_ = false;
 };
 
 }  // namespace quillox

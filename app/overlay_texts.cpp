@@ -15,6 +15,7 @@
 #include "screens/help_pages.h"
 #include "screens/hidden_settings.h"
 #include "screens/high_scores.h"
+#include "screens/level_editor.h"
 #include "screens/main_menu.h"
 #include "screens/settings_screen.h"
 
@@ -52,6 +53,7 @@ void DrawOverlayTexts(const ModeFlags& f, const GameCounters& c, const Shell& sh
                        shell.clock.Ticks(), shell.keyboard, canvas);
   }
   if (HiddenSettingsDrawn(f)) DrawHiddenSettings(shell.hidden, shell.state, canvas);
+  if (EditorUp(f)) DrawLevelEditor(shell, canvas);
 
   if (c.bonus.Running() && PlayFieldInView(f)) {
     canvas.DrawCentred(kPlayMessageY + kRowPitch,

@@ -46,6 +46,8 @@ struct ModeFlags {
   bool clearPlayfield = false;       // every play-field sprite removes itself on its next step
   bool musicPlaying = false;         // "hudba" has been asked to play (even with sounds off)
   bool movingBricks = false;         // the bricks slide sideways (level 30)
+  bool editorShown = false;          // the level editor over the menu
+  bool testPlay = false;             // the game in play tries the editor's level, then goes back
 };
 
 // Where the bonus stands. Before the first game none has run yet; a new game ends whatever ran,

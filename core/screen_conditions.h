@@ -11,7 +11,12 @@ namespace quillox {
 // The main menu itself, with none of its sub-screens over it: it takes keys and draws its lines.
 inline bool MainMenuUp(const ModeFlags& f) {
   return f.menuActive && !f.highScoresShown && !f.settingsShown && !f.helpShown &&
-         !f.secretSettingsShown;
+         !f.secretSettingsShown && !f.editorShown;
+}
+
+// The level editor, a screen of the menu's: it takes every key while it is up.
+inline bool EditorUp(const ModeFlags& f) {
+  return f.menuActive && f.editorShown;
 }
 
 inline bool SettingsTakeKeys(const ModeFlags& f) {

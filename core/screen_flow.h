@@ -28,6 +28,11 @@ class ScreenFlow {
   virtual void ShowHelp() = 0;
   // A game, or a demo when the demo flag is set.
   virtual void NewGame() = 0;
+  // The level editor over the menu: back where it was after a test play, else asking what to
+  // edit.
+  virtual void ShowEditor() = 0;
+  // A game of the one level the editor shows, which ends back in the editor.
+  virtual void TestPlay() = 0;
   // Writes the settings and the high-score table to the settings file.
   virtual void SaveSettings() = 0;
   // How the picture is shown now, and a change of it, made at once (full screen as Alt+Enter

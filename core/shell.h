@@ -3,6 +3,7 @@
 // What the shell needs: the settings and their file, the hidden settings, the cursors of the
 // shell's screens and the sounds, which the shell owns; and, given by the owner of the game, the
 // mode flags it shares with play, the screen changes and the clock.
+#include "core/editor_session.h"
 #include "core/game_state.h"
 #include "core/pack_choice.h"
 #include "core/screen_flow.h"
@@ -31,6 +32,7 @@ struct Shell {
   SoundBoard sounds;
   SettingsFile settingsFile;
   PackChoice packs;
+  EditorSession editor;
 
   ModeFlags& flags;
   ScreenFlow& flow;

@@ -135,4 +135,42 @@ inline constexpr Message kWidePaddleBonus = Translatable("ŠIROKÁ PÁLKA");
 inline constexpr Message kDoubleScoreBonus = Translatable("SKÓRE X2");
 inline constexpr Message kSuperBallBonus = Translatable("SUPER MÍČEK");
 
+// The level editor (screens/level_editor.cpp).
+// TRANSLATORS: the level editor's heading over the packs it can edit.
+inline constexpr Message kEditorChoiceTitle = Translatable("EDITOR ÚROVNÍ");
+// TRANSLATORS: the editor's first choice: a pack of one empty level; at most 40 letters.
+inline constexpr Message kEditorNewPack = Translatable("NOVÝ BALÍČEK");
+// TRANSLATORS: the name a new pack starts with, until the player names it; at most 20 letters.
+inline constexpr Message kEditorNewPackName = Translatable("MŮJ BALÍČEK");
+// TRANSLATORS: before the level shown and the pack's count, as in "ÚROVEŇ 3/12"; keep the blank
+// at its end.
+inline constexpr Message kEditorLevel = Translatable("ÚROVEŇ ");
+// TRANSLATORS: the editor's short key hints, two lines of at most 48 letters (the first, after
+// the picture of the brick chosen) and 52 letters; keep the key names (S, T, F2, ...) as they
+// are.
+inline constexpr Message kEditorHints = Translatable("S POSUN  T HRAJ  F2 JMÉNO  INS PŘIDAT");
+inline constexpr Message kEditorMoreHints =
+    Translatable("PGUP/PGDN ÚROVEŇ  CTRL+Z ZPĚT  CTRL+S ULOŽIT  ESC");
+// TRANSLATORS: the editor asks before removing the level shown. A (yes) and N (no) answer; Y
+// and J are taken as yes too. At most 52 letters.
+inline constexpr Message kEditorRemoveAsk = Translatable("ODSTRANIT TUTO ÚROVEŇ? A/N");
+// TRANSLATORS: the editor asks before leaving a pack with unsaved changes: A saves, N drops
+// them, Esc stays; Y and J are taken as yes too. At most 52 letters.
+inline constexpr Message kEditorLeaveAsk = Translatable("ULOŽIT ZMĚNY? A/N/ESC");
+// TRANSLATORS: before the pack's name being typed; keep the blank at its end. With 24 letters of
+// name it takes at most 52.
+inline constexpr Message kEditorNamePrompt = Translatable("JMÉNO BALÍČKU: ");
+// TRANSLATORS: when the name typed for the pack is another pack's; at most 52 letters.
+inline constexpr Message kEditorNameTaken = Translatable("TO JMÉNO UŽ MÁ JINÝ BALÍČEK");
+// TRANSLATORS: before the pack's author being typed, after its name; keep the blank at its end.
+// With 24 letters of name it takes at most 52.
+inline constexpr Message kEditorAuthorPrompt = Translatable("AUTOR: ");
+// TRANSLATORS: before where the pack was saved; keep the blank at its end.
+inline constexpr Message kEditorSaved = Translatable("ULOŽENO: ");
+// TRANSLATORS: before why the pack could not be saved (in English); keep the blank at its end.
+inline constexpr Message kEditorSaveFailed = Translatable("NELZE ULOŽIT: ");
+// TRANSLATORS: before the number of a level without bricks, which a pack may not hold; keep the
+// blank at its end.
+inline constexpr Message kEditorEmptyLevel = Translatable("ÚROVEŇ BEZ KOSTEK: ");
+
 }  // namespace quillox::text

@@ -60,6 +60,7 @@ void InputDevices::Update() {
 
   // The mouse is always read, so that motion made while it is off is not delivered later.
   const MouseReading mouse = device_.ReadMouse();
+  mouse_ = active ? mouse : MouseReading{};
   if (mouseEnabled && active) {
     SetDirections(states, mouse.dx, mouse.dy);
     for (int b = 0; b < 3; ++b) {

@@ -41,6 +41,9 @@ class InputDevices {
   // 1..255 and while the keyboard is disabled. A pad never holds one.
   bool IsPhysicalKeyDown(int physicalKey) const;
   const InputStateSet& States() const { return states_; }
+  // The mouse's last reading whatever device steers play (the level editor reads it outside
+  // play); idle while the window is in the background.
+  const MouseReading& Mouse() const { return mouse_; }
   // A short light pulse of the pad's rumble.
   void PulsePad() { device_.PulsePad(); }
 
@@ -49,6 +52,7 @@ class InputDevices {
   KeyboardState keys_{};
   PhysicalKeyboardState physicalKeys_{};
   InputStateSet states_;
+  MouseReading mouse_;
   // The direction each stick axis held at the last update (-1, 0, 1), for the hysteresis.
   int stickX_ = 0, stickY_ = 0;
 };

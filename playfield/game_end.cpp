@@ -2,6 +2,7 @@
 #include "playfield/game_end.h"
 
 #include "core/play.h"
+#include "media/text_styles.h"
 
 namespace quillox {
 
@@ -10,6 +11,13 @@ void EndGame(Play& play, bool allLevelsDone) {
   if (f.demoMode) {
     f.clearPlayfield = true;
     play.flow.ShowMenu();
+    return;
+  }
+  // A test play has no end of its own and no table: the editor it tried comes back.
+  if (f.testPlay) {
+    play.flow.FadeTo(kBlack, kScreenFadeMs);
+    f.clearPlayfield = true;
+    play.flow.ShowEditor();
     return;
   }
   if (allLevelsDone) f.gameCompleted = true;

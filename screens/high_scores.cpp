@@ -40,13 +40,6 @@ std::string WithoutOuterBlanks(const std::string& name) {
   return name.substr(first, name.find_last_not_of(' ') - first + 1);
 }
 
-char TurnedLetter(char letter, int step) {
-  const auto count = static_cast<int>(kPadLetters.size());
-  const std::size_t found = kPadLetters.find(letter);
-  const int at = found == std::string_view::npos ? count - 1 : static_cast<int>(found);
-  return kPadLetters[static_cast<std::size_t>((at + step + count) % count)];
-}
-
 // The shown pack's line. The built-in set's name is one of the game's texts, in the language in
 // use; a pack's name is the pack's own, cut where the line would be wider than the rows.
 std::string PackLine(const PackChoice& packs, std::size_t pack, const Canvas& canvas) {
@@ -66,6 +59,13 @@ std::string PackLine(const PackChoice& packs, std::size_t pack, const Canvas& ca
 }
 
 }  // namespace
+
+char TurnedLetter(char letter, int step) {
+  const auto count = static_cast<int>(kPadLetters.size());
+  const std::size_t found = kPadLetters.find(letter);
+  const int at = found == std::string_view::npos ? count - 1 : static_cast<int>(found);
+  return kPadLetters[static_cast<std::size_t>((at + step + count) % count)];
+}
 
 void EditPlayerName(const ModeFlags& flags, Settings& settings, std::string_view text) {
   if (!flags.nameEntry) return;

@@ -29,6 +29,9 @@ void FinishNameEntry(Shell& shell, int32_t score);
 void NameEntryPadKeyDown(Shell& shell, uint16_t key);
 // The release of Start finishes the entry as Enter's does.
 void NameEntryPadKeyUp(Shell& shell, int32_t score, uint16_t key);
+// The letter `step` turns away from `letter` in the pad's order (A-Z, 0-9, space, round again);
+// the level editor's name entries turn letters the same way.
+char TurnedLetter(char letter, int step);
 
 // The table screen over the menu, on the table of the pack the next game plays.
 void ShowHighScores(Shell& shell);

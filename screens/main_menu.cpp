@@ -14,6 +14,7 @@ namespace {
 
 enum MenuChoice : uint8_t { kNewGame, kSettings, kHighScores, kHelp, kDemo, kQuit };
 constexpr auto kLines = static_cast<uint8_t>(text::kMenuLines.size());
+constexpr uint16_t kKeyEditor = 'E';
 
 int LineY(int line) {
   return kListTop + kRowPitch * line;
@@ -36,6 +37,13 @@ void DrawMainMenu(const ShellState& state, Canvas& canvas) {
 }
 
 bool MainMenuKeyDown(Shell& shell, uint16_t key) {
+  // E opens the level editor, unless the letters still go to the secret buffer after the logo
+  // (docs/quirks.md).
+  if (key == kKeyEditor && !shell.flags.logoShown) {
+    shell.flow.FadeTo(kBlack, kScreenFadeMs);
+    shell.flow.ShowEditor();
+    return true;
+  }
   uint8_t& cursor = shell.state.menuCursor;
   MoveCursor(cursor, key, kLines);
   if (key != kKeyEnter) return false;

@@ -35,6 +35,10 @@ bool Held(const PadState& pad, uint16_t key, bool heldBefore) {
       return b[kPadStart];
     case kKeyPadBack:
       return b[kPadBack];
+    case kKeyPadLeftShoulder:
+      return b[kPadLeftShoulder];
+    case kKeyPadRightShoulder:
+      return b[kPadRightShoulder];
     default:
       return false;
   }

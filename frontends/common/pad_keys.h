@@ -36,9 +36,9 @@ class PadKeys {
   void MarkHeld(KeyboardState& keys) const;
 
  private:
-  static constexpr std::array<uint16_t, 8> kKeys = {kKeyPadUp,    kKeyPadDown, kKeyPadLeft,
-                                                    kKeyPadRight, kKeyPadA,    kKeyPadB,
-                                                    kKeyPadStart, kKeyPadBack};
+  static constexpr std::array<uint16_t, 10> kKeys = {
+      kKeyPadUp, kKeyPadDown,  kKeyPadLeft, kKeyPadRight,        kKeyPadA,
+      kKeyPadB,  kKeyPadStart, kKeyPadBack, kKeyPadLeftShoulder, kKeyPadRightShoulder};
   std::array<bool, kKeys.size()> held_{};
   std::array<uint32_t, kKeys.size()> nextRepeat_{};
 };

@@ -145,10 +145,13 @@ struct KeyName {
 };
 constexpr KeyName kKeyNames[] = {{"ENTER", kKeyEnter},    {"ESC", kKeyEsc},   {"SPACE", kKeySpace},
                                  {"BACK", kKeyBackspace}, {"LEFT", kKeyLeft}, {"UP", kKeyUp},
-                                 {"RIGHT", kKeyRight},    {"DOWN", kKeyDown}};
+                                 {"RIGHT", kKeyRight},    {"DOWN", kKeyDown}, {"F2", kKeyF1 + 1},
+                                 {"F10", kKeyF1 + 9}};
 // Keys that type nothing the game has a code for, known only by where they sit.
 constexpr KeyName kPlaceOnlyKeyNames[] = {
-    {"TAB", kPhysicalTab}, {"SHIFT", kPhysicalLeftShift}, {"CTRL", kPhysicalLeftCtrl}};
+    {"TAB", kPhysicalTab},       {"SHIFT", kPhysicalLeftShift}, {"CTRL", kPhysicalLeftCtrl},
+    {"INSERT", kPhysicalInsert}, {"DELETE", kPhysicalDelete},   {"PGUP", kPhysicalPageUp},
+    {"PGDN", kPhysicalPageDown}};
 
 // A key event's two codes: what the key types and where it sits.
 struct ScriptKey {

@@ -148,6 +148,63 @@ void WriteCutTexts(JsonWriter& json, const Canvas& canvas) {
   json.EndArray();
 }
 
+constexpr const char* kEditorSteps[] = {"closed",    "choosing",      "editing",     "naming",
+                                        "authoring", "askingRemoval", "askingToSave"};
+
+// The level editor: what it does, the pack and where the keys stand in it.
+void WriteEditor(JsonWriter& json, const EditorSession& session) {
+  json.Key("editor");
+  json.BeginObject();
+  json.Key("Step");
+  json.Value(kEditorSteps[static_cast<int>(session.step)]);
+  json.Key("ChoiceCursor");
+  json.Value(session.choiceCursor);
+  json.Key("File");
+  json.Value(session.fileName);
+  json.Key("Notice");
+  json.Value(std::string(session.notice.czech) + session.noticeDetail);
+  if (session.editing) {
+    const PackEditing& editing = *session.editing;
+    json.Key("Pack");
+    json.Value(editing.Pack().info.name);
+    json.Key("Level");
+    json.Value(std::to_string(editing.LevelShown() + 1) + "/" +
+               std::to_string(editing.LevelCount()));
+    json.Key("Cursor");
+    json.Value(std::array<int, 2>{editing.Cursor().column, editing.Cursor().row});
+    json.Key("Kind");
+    json.Value(editing.Kind() - '0');
+    json.Key("Changed");
+    json.Value(editing.Changed());
+    json.Key("UndoDepth");
+    json.Value(editing.UndoDepth());
+    // The level shown, a row a line: its marker, then the fourteen cells.
+    json.Key("Rows");
+    json.BeginArray();
+    for (const std::string& row : editing.ShownLevel().rows)
+      json.Value(row);
+    json.EndArray();
+  }
+  json.EndObject();
+}
+
+// The packs the game saved into the player's folder, by file name, and their texts.
+void WriteShelf(JsonWriter& json, const MemoryLevelShelf& shelf) {
+  json.Key("shelf");
+  json.BeginObject();
+  json.Key("saved");
+  json.BeginArray();
+  for (const auto& [name, text] : shelf.saved)
+    json.Value(name);
+  json.EndArray();
+  json.Key("texts");
+  json.BeginArray();
+  for (const auto& [name, text] : shelf.saved)
+    json.Value(text);
+  json.EndArray();
+  json.EndObject();
+}
+
 void WriteSounds(JsonWriter& json, std::vector<HeadlessMachine::SoundEvent>& sounds) {
   json.Key("sounds");
   json.BeginArray();
@@ -225,6 +282,8 @@ std::string DumpState(HeadlessMachine& machine) {
   WriteTexts(json, game.display.LastCanvas());
   WriteCutTexts(json, game.display.LastCanvas());
   WriteSounds(json, machine.sounds);
+  WriteEditor(json, game.world.shell.editor);
+  WriteShelf(json, machine.shelf);
   json.EndObject();
   return json.Text();
 }

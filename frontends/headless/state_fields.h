@@ -29,6 +29,8 @@ void VisitFlags(const ModeFlags& f, const BonusState& bonus, Visit&& visit) {
   visit("BonusActive", bonus.phase == BonusPhase::kRunning);
   visit("BonusExpired", bonus.phase == BonusPhase::kEnded);
   visit("MovingBricks", f.movingBricks);
+  visit("EditorShown", f.editorShown);
+  visit("TestPlay", f.testPlay);
 }
 
 template <class Visit>

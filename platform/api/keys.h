@@ -29,6 +29,9 @@ enum VirtualKey : uint16_t {
   // the same four directions.
   kKeyPadA = 195,  // the south button
   kKeyPadB = 196,  // the east button
+  // The shoulder buttons stand for no keyboard key: only the level editor hears them.
+  kKeyPadRightShoulder = 199,
+  kKeyPadLeftShoulder = 200,
   kKeyPadUp = 203,
   kKeyPadDown = 204,
   kKeyPadLeft = 205,
