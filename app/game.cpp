@@ -3,6 +3,7 @@
 
 #include "app/fade.h"
 #include "app/frame_loop.h"
+#include "app/pack_list.h"
 #include "app/startup_checks.h"
 #include "core/language_choice.h"
 #include "core/screen_conditions.h"
@@ -63,6 +64,9 @@ void Game::Start(std::string_view firstArgument, std::optional<PictureAspect> as
   platform.desktop.HidePointer();
   // The settings come before the display: they say how to show the picture.
   world.shell.settingsFile.Load(world.shell.settings);
+  world.shell.packs = ListPacks(world.shell.shelf.List());
+  for (const std::string& line : PackProblemLines(world.shell.packs))
+    platform.desktop.Warn(line);
   const Settings& settings = world.shell.settings;
   // Only this exact first argument keeps the window; any other takes the whole screen; without
   // one, the settings' choice.
@@ -173,6 +177,7 @@ void Game::ShowMenu() {
   world.shell.sounds.StartMusicGuarded();
   f.clearPlayfield = true;
   f.settingsShown = false;
+  f.packChooserShown = false;
   f.menuActive = true;
   f.ballLaunched = false;
   f.demoMode = false;
@@ -189,6 +194,7 @@ void Game::ShowHelp() {
 }
 
 void Game::NewGame() {
+  world.play.levels = LevelsToPlay(world.shell.packs, world.flags.demoMode);
   quillox::NewGame(world.play);
 }
 

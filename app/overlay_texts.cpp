@@ -16,6 +16,7 @@
 #include "screens/hidden_settings.h"
 #include "screens/high_scores.h"
 #include "screens/main_menu.h"
+#include "screens/pack_chooser.h"
 #include "screens/settings_screen.h"
 
 namespace quillox {
@@ -52,6 +53,7 @@ void DrawOverlayTexts(const ModeFlags& f, const GameCounters& c, const Shell& sh
                        shell.clock.Ticks(), shell.keyboard, canvas);
   }
   if (HiddenSettingsDrawn(f)) DrawHiddenSettings(shell.hidden, shell.state, canvas);
+  if (PackChooserUp(f)) DrawPackChooser(shell.packs, shell.state, canvas);
 
   if (c.bonus.Running() && PlayFieldInView(f)) {
     canvas.DrawCentred(kPlayMessageY + kRowPitch,

@@ -3,6 +3,7 @@
 // Every piece of shared state of the game, in one place, grouped by how long it lives. Sprites
 // never point at one another: what they share goes through these.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@ struct ModeFlags {
   bool helpShown = false;            // help pages over the menu
   bool secretSettingsShown = false;  // hidden settings screen over the menu
   bool secretUnlocked = false;       // the hidden settings screen may be opened
+  bool packChooserShown = false;     // the list of level packs over the menu
   bool demoMode = false;             // the computer plays
   bool ballLaunched = false;         // the ball flies (false: it rides on the paddle)
   bool servePending = false;         // the paddle glides to the centre before serving
@@ -43,7 +45,7 @@ struct ModeFlags {
   bool nameEntry = false;            // the player types a name for the high-score table
   bool clearPlayfield = false;       // every play-field sprite removes itself on its next step
   bool musicPlaying = false;         // "hudba" has been asked to play (even with sounds off)
-  bool movingBricks = false;         // the bricks slide sideways (level 30)
+  bool movingBricks = false;         // this level has sliding bricks (level 30, a pack's rows)
 };
 
 // Where the bonus stands. Before the first game none has run yet; a new game ends whatever ran,
@@ -133,7 +135,9 @@ enum class SettingsPage : uint8_t { kFirst = 0, kFurther = 1, kKeys = 2 };
 
 // Screen lifetime: cursors and timers of the shell screens.
 struct ShellState {
-  uint8_t menuCursor = 0;  // highlighted line of the menu-like screen that is up
+  uint8_t menuCursor = 0;       // highlighted line of the menu-like screen that is up
+  std::size_t packCursor = 0;   // the highlighted pack in the list of level packs
+  std::size_t packListTop = 0;  // the first pack the list shows
   SettingsPage settingsPage = SettingsPage::kFirst;
   uint8_t helpPage = 0;
   int32_t logoMs = 0;     // milliseconds gathered toward the next logo step

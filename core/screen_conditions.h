@@ -11,7 +11,12 @@ namespace quillox {
 // The main menu itself, with none of its sub-screens over it: it takes keys and draws its lines.
 inline bool MainMenuUp(const ModeFlags& f) {
   return f.menuActive && !f.highScoresShown && !f.settingsShown && !f.helpShown &&
-         !f.secretSettingsShown;
+         !f.secretSettingsShown && !f.packChooserShown;
+}
+
+// The list of level packs, over the menu.
+inline bool PackChooserUp(const ModeFlags& f) {
+  return f.packChooserShown && f.menuActive;
 }
 
 inline bool SettingsTakeKeys(const ModeFlags& f) {
