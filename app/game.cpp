@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/game.h"
 
+#include <string>
+#include <vector>
+
 #include "app/fade.h"
 #include "app/frame_loop.h"
 #include "app/pack_list.h"
@@ -64,8 +67,10 @@ void Game::Start(std::string_view firstArgument, std::optional<PictureAspect> as
   platform.desktop.HidePointer();
   // The settings come before the display: they say how to show the picture.
   world.shell.settingsFile.Load(world.shell.settings);
-  world.shell.packs = ListPacks(world.shell.shelf.List());
-  for (const std::string& line : PackProblemLines(world.shell.packs))
+  // Once, so that the terminal names every bad pack; the list keeps them for the chooser.
+  std::vector<std::string> packProblems;
+  world.shell.packs = ListPacks(world.shell.shelf.List(), packProblems);
+  for (const std::string& line : packProblems)
     platform.desktop.Warn(line);
   const Settings& settings = world.shell.settings;
   // Only this exact first argument keeps the window; any other takes the whole screen; without

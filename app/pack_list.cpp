@@ -63,7 +63,7 @@ const PackEntry* SameName(const PackChoice& packs, const std::string& name) {
 
 }  // namespace
 
-PackChoice ListPacks(const std::vector<ShelfFile>& files) {
+PackChoice ListPacks(const std::vector<ShelfFile>& files, std::vector<std::string>& problems) {
   PackChoice packs;
   packs.packs.push_back(BuiltInEntry());
   for (const ShelfFile& file : files) {
@@ -75,20 +75,15 @@ PackChoice ListPacks(const std::vector<ShelfFile>& files) {
                         "' is listed already (" + listedAs + ")";
       }
     }
-    if (entry.origin == PackOrigin::kCommandLine && entry.Playable()) {
+    if (!entry.Playable()) {
+      problems.push_back(entry.problem);
+      if (entry.origin == PackOrigin::kCommandLine) continue;
+    } else if (entry.origin == PackOrigin::kCommandLine) {
       packs.chosen = packs.packs.size();
     }
     packs.packs.push_back(std::move(entry));
   }
   return packs;
-}
-
-std::vector<std::string> PackProblemLines(const PackChoice& packs) {
-  std::vector<std::string> lines;
-  for (const PackEntry& entry : packs.packs) {
-    if (!entry.Playable()) lines.push_back(entry.problem);
-  }
-  return lines;
 }
 
 LevelText LevelsToPlay(const PackChoice& packs, bool demo) {

@@ -13,11 +13,10 @@ namespace quillox {
 
 // The built-in set first, then every file the shelf holds, read. A file that is not a pack, or a
 // second pack of a name already listed, stays in the list with its problem
-// ("PATH:LINE:COLUMN: why"). A pack named on the command line is chosen when it can be played.
-PackChoice ListPacks(const std::vector<ShelfFile>& files);
-
-// The lines naming every pack that cannot be played, for whoever started the program.
-std::vector<std::string> PackProblemLines(const PackChoice& packs);
+// ("PATH:LINE:COLUMN: why"), and the problem goes into `problems` for whoever started the
+// program. A pack named on the command line is chosen; when it cannot be played it is left out
+// after its line in `problems`, and the game goes on as if none was named.
+PackChoice ListPacks(const std::vector<ShelfFile>& files, std::vector<std::string>& problems);
 
 // The levels of the next game: the chosen pack's; the demo always plays the built-in set.
 LevelText LevelsToPlay(const PackChoice& packs, bool demo);

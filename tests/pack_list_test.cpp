@@ -18,14 +18,18 @@ std::string Pack(const std::string& name, const std::string& body = " 1\nkonec_l
 }
 
 TEST(PackList, KeepsEveryFileWithWhereAndWhyABadOneCannotBePlayed) {
-  const PackChoice packs = ListPacks({
-      Text("s/one.txt", PackOrigin::kShipped, Pack("One", " 1\nkonec_levelu\n 2\nkonec_levelu\n")),
-      Text("p/bad.txt", PackOrigin::kPlayer, Pack("Bad", " 1\n 1?\nkonec_levelu\n")),
-      Text("p/again.txt", PackOrigin::kPlayer, Pack("One")),
-      Text("p/header.txt", PackOrigin::kPlayer, "# Quillox levels\n"),
-      {"p/big.txt", PackOrigin::kPlayer, {StoredText::Kind::kUnreadable, {}, "over 1 MiB"}},
-      Text("p/builtin.txt", PackOrigin::kPlayer, Pack("PŮVODNÍ ÚROVNĚ")),
-  });
+  std::vector<std::string> lines;
+  const PackChoice packs = ListPacks(
+      {
+          Text("s/one.txt", PackOrigin::kShipped,
+               Pack("One", " 1\nkonec_levelu\n 2\nkonec_levelu\n")),
+          Text("p/bad.txt", PackOrigin::kPlayer, Pack("Bad", " 1\n 1?\nkonec_levelu\n")),
+          Text("p/again.txt", PackOrigin::kPlayer, Pack("One")),
+          Text("p/header.txt", PackOrigin::kPlayer, "# Quillox levels\n"),
+          {"p/big.txt", PackOrigin::kPlayer, {StoredText::Kind::kUnreadable, {}, "over 1 MiB"}},
+          Text("p/builtin.txt", PackOrigin::kPlayer, Pack("PŮVODNÍ ÚROVNĚ")),
+      },
+      lines);
   ASSERT_EQ(packs.packs.size(), 7u);
   EXPECT_EQ(packs.packs[0].origin, PackOrigin::kBuiltIn);
   EXPECT_EQ(packs.packs[0].levelCount, 50u);
@@ -43,27 +47,34 @@ TEST(PackList, KeepsEveryFileWithWhereAndWhyABadOneCannotBePlayed) {
       "p/big.txt: over 1 MiB",
       "p/builtin.txt: a pack named 'PŮVODNÍ ÚROVNĚ' is listed already (the built-in set)",
   };
-  EXPECT_EQ(PackProblemLines(packs), problems);
-  for (std::size_t i = 2; i < packs.packs.size(); ++i)
-    EXPECT_FALSE(packs.packs[i].Playable());
+  EXPECT_EQ(lines, problems);
+  for (std::size_t i = 2; i < packs.packs.size(); ++i) {
+    EXPECT_EQ(packs.packs[i].problem, problems[i - 2]);
+  }
 }
 
-TEST(PackList, APackNamedOnTheCommandLineIsChosenWhenItCanBePlayed) {
+TEST(PackList, APackNamedOnTheCommandLineIsChosenOrLeftOutWhenItCannotBePlayed) {
+  std::vector<std::string> lines;
   const PackChoice good = ListPacks({Text("cli.txt", PackOrigin::kCommandLine, Pack("Mine")),
-                                     Text("s/a.txt", PackOrigin::kShipped, Pack("A"))});
+                                     Text("s/a.txt", PackOrigin::kShipped, Pack("A"))},
+                                    lines);
   EXPECT_EQ(good.chosen, 1u);
   EXPECT_TRUE(good.CommandLinePackChosen());
+  EXPECT_TRUE(lines.empty());
 
-  const PackChoice bad = ListPacks({Text("cli.txt", PackOrigin::kCommandLine, "nonsense\n")});
+  const PackChoice bad =
+      ListPacks({Text("cli.txt", PackOrigin::kCommandLine, "nonsense\n")}, lines);
   EXPECT_EQ(bad.chosen, 0u) << "the built-in set instead";
-  EXPECT_FALSE(bad.CommandLinePackChosen());
-  EXPECT_EQ(PackProblemLines(bad),
+  EXPECT_TRUE(bad.BuiltInOnly()) << "NOVÁ HRA plays the built-in set without asking";
+  EXPECT_EQ(lines,
             std::vector<std::string>{"cli.txt:1:1: the first line must read '# Quillox levels'"});
 }
 
 TEST(PackList, ANewGamePlaysTheChosenPackAndTheDemoTheBuiltInSet) {
+  std::vector<std::string> lines;
   PackChoice packs = ListPacks(
-      {Text("p/a.txt", PackOrigin::kPlayer, Pack("A", ">7\nkonec_levelu\n 8\nkonec_levelu\n"))});
+      {Text("p/a.txt", PackOrigin::kPlayer, Pack("A", ">7\nkonec_levelu\n 8\nkonec_levelu\n"))},
+      lines);
   EXPECT_EQ(LevelsToPlay(packs, false).LevelCount(), 50u);
   packs.chosen = 1;
   const LevelText chosen = LevelsToPlay(packs, false);
