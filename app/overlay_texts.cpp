@@ -66,6 +66,11 @@ void DrawOverlayTexts(const ModeFlags& f, const GameCounters& c, const Shell& sh
     canvas.DrawCentred(kPlayMessageY, canvas.Tr(text::kPaused), kPlayStyle);
   if (!f.ballLaunched) {
     if (LevelTextsShown(f)) {
+      // A game of a pack says which, above the level's number.
+      const PackChoice& packs = shell.packs;
+      if (!f.demoMode && packs.chosen != 0 && packs.chosen < packs.packs.size()) {
+        canvas.DrawCentred(kListTop - kRowPitch, packs.packs[packs.chosen].info.name, kPlayStyle);
+      }
       canvas.DrawCentred(kListTop, Join(canvas, text::kLevel, std::to_string(c.levelNumber)),
                          kPlayStyle);
       canvas.DrawCentred(kListTop + kRowPitch,
