@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillox {
@@ -13,6 +15,13 @@ namespace {
 
 const std::string kHeader = "# Quillox levels\n# name: Stones\n";
 const std::string kOneLevel = " 1\nkonec_levelu\nkonec_hry\n";
+
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts)
+    text += part;
+  return text;
+}
 
 std::vector<std::vector<std::string>> RowsOf(const LevelPack& pack) {
   std::vector<std::vector<std::string>> rows;
@@ -80,19 +89,20 @@ TEST(LevelPack, EachBrokenRuleIsNamedWithItsLineAndColumn) {
            Case{"", 0, 0, "the file is empty"},
            Case{"# Quillox level\n# name: X\n" + kOneLevel, 1, 1,
                 "the first line must read '# Quillox levels'"},
-           Case{"\xEF\xBB\xBF" + kHeader + kOneLevel, 1, 1,
+           Case{Joined({"\xEF\xBB\xBF", kHeader, kOneLevel}), 1, 1,
                 "the first line must read '# Quillox levels'"},
            Case{"# Quillox levels\n# author: Jana\n" + kOneLevel, 2, 0,
                 "the header has no '# name: ...' line"},
            Case{"# Quillox levels\n# name:   \n" + kOneLevel, 2, 8, "the name is empty"},
-           Case{kHeader + "# name: Again\n" + kOneLevel, 3, 1, "the header gives the name twice"},
-           Case{"# Quillox levels\n# name: " + longName + "\n" + kOneLevel, 2, 33,
+           Case{Joined({kHeader, "# name: Again\n", kOneLevel}), 3, 1,
+                "the header gives the name twice"},
+           Case{Joined({"# Quillox levels\n# name: ", longName, "\n", kOneLevel}), 2, 33,
                 "the name is longer than 24 letters"},
-           Case{kHeader + "# author: Příliš dlouhé jméno autora\n" + kOneLevel, 3, 35,
+           Case{Joined({kHeader, "# author: Příliš dlouhé jméno autora\n", kOneLevel}), 3, 35,
                 "the author is longer than 24 letters"},
-           Case{kHeader + "# description: " + std::string(61, 'd') + "\n" + kOneLevel, 3, 76,
+           Case{Joined({kHeader, "# description: ", std::string(61, 'd'), "\n", kOneLevel}), 3, 76,
                 "the description is longer than 60 letters"},
-           Case{kHeader + "# author: Ja\tna\n" + kOneLevel, 3, 13,
+           Case{Joined({kHeader, "# author: Ja\tna\n", kOneLevel}), 3, 13,
                 "U+0009 may not stand in the author"},
            Case{"# Quillox levels\n# name: Ž\xC5\n" + kOneLevel, 2, 10,
                 "a byte that is not UTF-8 may not stand in the name"},
