@@ -21,8 +21,8 @@ PackEntry BuiltInEntry() {
 std::string Located(const std::string& path, const PackProblem& problem) {
   std::string where = path;
   if (problem.line != 0) {
-    where += ":" + std::to_string(problem.line);
-    if (problem.column != 0) where += ":" + std::to_string(problem.column);
+    where.append(":").append(std::to_string(problem.line));
+    if (problem.column != 0) where.append(":").append(std::to_string(problem.column));
   }
   return where + ": " + problem.why;
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/level_pack.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "media/utf8.h"
 
 namespace quillox {
@@ -26,6 +29,15 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
+// The reasons are joined by appending: gcc 12 warns falsely about a literal joined to a string
+// in an optimised build.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts)
+    text += part;
+  return text;
+}
+
 bool IsControl(char32_t letter) {
   return letter < 0x20 || (letter >= 0x7F && letter <= 0x9F);
 }
@@ -40,7 +52,7 @@ std::string Named(char32_t letter) {
       code += kDigits[(letter >> shift) & 0xF];
     return code;
   }
-  return "'" + EncodeUtf8(letter) + "'";
+  return Joined({"'", EncodeUtf8(letter), "'"});
 }
 
 // Reads one text line by line, remembering where the first problem is.
@@ -66,7 +78,7 @@ class PackReader {
   bool ReadHeader() {
     if (lines_.empty()) return Fail(0, 0, "the file is empty");
     if (LineAt(1) != kPackFirstLine) {
-      return Fail(1, 1, "the first line must read '" + std::string(kPackFirstLine) + "'");
+      return Fail(1, 1, Joined({"the first line must read '", kPackFirstLine, "'"}));
     }
     next_ = 2;
     bool named = false;
@@ -107,7 +119,7 @@ class PackReader {
   bool ReadValue(std::size_t colon, std::string_view key, std::size_t maxLetters, bool& seen,
                  std::string& value) {
     const std::string_view line = LineAt(next_);
-    if (seen) return Fail(next_, 1, "the header gives the " + std::string(key) + " twice");
+    if (seen) return Fail(next_, 1, Joined({"the header gives the ", key, " twice"}));
     seen = true;
     std::string_view rest = line.substr(colon + 1);
     std::size_t column = LetterCount(line.substr(0, colon + 1));
@@ -122,12 +134,12 @@ class PackReader {
       const char32_t letter = TakeLetter(left);
       ++column;
       if (letter == kReplacementCharacter || IsControl(letter)) {
-        return Fail(next_, column, Named(letter) + " may not stand in the " + std::string(key));
+        return Fail(next_, column, Joined({Named(letter), " may not stand in the ", key}));
       }
       if (++letters > maxLetters) {
-        return Fail(next_, column,
-                    "the " + std::string(key) + " is longer than " + std::to_string(maxLetters) +
-                        " letters");
+        return Fail(
+            next_, column,
+            Joined({"the ", key, " is longer than ", std::to_string(maxLetters), " letters"}));
       }
     }
     value = std::string(rest);
@@ -142,12 +154,13 @@ class PackReader {
       if (line == kEndOfLevels) {
         if (!level.rows.empty()) {
           return Fail(next_, 1,
-                      "the level above is not closed by '" + std::string(kLevelSeparator) + "'");
+                      Joined({"the level above is not closed by '", kLevelSeparator, "'"}));
         }
         return ReadTail();
       }
       if (level.rows.empty() && pack_.levels.size() == kMaxPackLevels) {
-        return Fail(next_, 0, "a pack holds at most " + std::to_string(kMaxPackLevels) + " levels");
+        return Fail(next_, 0,
+                    Joined({"a pack holds at most ", std::to_string(kMaxPackLevels), " levels"}));
       }
       if (line == kLevelSeparator) {
         if (!HasBrick(level)) return Fail(next_, 0, "the level above has no brick");
@@ -158,14 +171,14 @@ class PackReader {
       }
       if (level.rows.size() == kMaxLevelRows) {
         return Fail(next_, 0,
-                    "a level has at most " + std::to_string(kMaxLevelRows) +
-                        " rows (it began on line " + std::to_string(levelStart) + ")");
+                    Joined({"a level has at most ", std::to_string(kMaxLevelRows),
+                            " rows (it began on line ", std::to_string(levelStart), ")"}));
       }
       std::string row;
       if (!ReadRow(line, row)) return false;
       level.rows.push_back(std::move(row));
     }
-    return Fail(lines_.size(), 0, "the file ends before '" + std::string(kEndOfLevels) + "'");
+    return Fail(lines_.size(), 0, Joined({"the file ends before '", kEndOfLevels, "'"}));
   }
 
   static bool HasBrick(const PackLevel& level) {
@@ -191,8 +204,9 @@ class PackReader {
         continue;
       }
       if (column > kLevelColumns + 1) {
-        return Fail(next_, column,
-                    "a row has at most " + std::to_string(kLevelColumns) + " cells after its mark");
+        return Fail(
+            next_, column,
+            Joined({"a row has at most ", std::to_string(kLevelColumns), " cells after its mark"}));
       }
       if (letter >= '1' && letter <= '9') {
         row.push_back(static_cast<char>(letter));
@@ -213,7 +227,7 @@ class PackReader {
     if (pack_.levels.empty()) return Fail(next_, 0, "the pack has no level");
     for (++next_; next_ <= lines_.size(); ++next_) {
       if (!LineAt(next_).empty()) {
-        return Fail(next_, 1, "nothing may follow '" + std::string(kEndOfLevels) + "'");
+        return Fail(next_, 1, Joined({"nothing may follow '", kEndOfLevels, "'"}));
       }
     }
     return true;

@@ -55,7 +55,7 @@ std::string LineOf(const PackEntry& entry, const Canvas& canvas) {
     line = entry.origin == PackOrigin::kBuiltIn ? std::string(canvas.Tr(text::kBuiltInPackName))
                                                 : entry.info.name;
     if (!entry.info.author.empty()) line += " - " + entry.info.author;
-    line += " (" + std::to_string(entry.levelCount) + ")";
+    line.append(" (").append(std::to_string(entry.levelCount)).append(")");
   }
   return Fitted(line, canvas);
 }

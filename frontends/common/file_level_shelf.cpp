@@ -93,7 +93,9 @@ std::vector<ShelfFile> FileLevelShelf::List() {
 bool FileLevelShelf::Save(std::string_view fileName, std::string_view text, std::string& savedPath,
                           std::string& error) {
   if (!PlainPackName(fileName)) {
-    error = "'" + std::string(fileName) + "' is not a plain file name ending in .txt";
+    // Appended: gcc 12 warns falsely about a literal joined to a string in an optimised build.
+    error = "'";
+    error.append(fileName).append("' is not a plain file name ending in .txt");
     return false;
   }
   if (!playerFolder_) {
