@@ -93,9 +93,11 @@ std::vector<ShelfFile> FileLevelShelf::List() {
 bool FileLevelShelf::Save(std::string_view fileName, std::string_view text, std::string& savedPath,
                           std::string& error) {
   if (!PlainPackName(fileName)) {
-    // Appended: gcc 12 warns falsely about a literal joined to a string in an optimised build.
-    error = "'";
-    error.append(fileName).append("' is not a plain file name ending in .txt");
+    // Built apart and moved in: gcc 12 warns falsely about a literal put into a string that is
+    // then appended to, in an optimised build.
+    std::string reason = "'";
+    reason.append(fileName).append("' is not a plain file name ending in .txt");
+    error = std::move(reason);
     return false;
   }
   if (!playerFolder_) {
