@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/game.h"
 
+#include <string>
+#include <vector>
+
 #include "app/fade.h"
 #include "app/frame_loop.h"
+#include "app/pack_list.h"
 #include "app/startup_checks.h"
 #include "core/language_choice.h"
 #include "core/screen_conditions.h"
@@ -65,6 +69,11 @@ void Game::Start(std::string_view firstArgument, std::optional<PictureAspect> as
   platform.desktop.HidePointer();
   // The settings come before the display: they say how to show the picture.
   world.shell.settingsFile.Load(world.shell.settings);
+  // Once, so that the terminal names every bad pack; the list keeps them for the chooser.
+  std::vector<std::string> packProblems;
+  world.shell.packs = ListPacks(world.shell.shelf.List(), packProblems);
+  for (const std::string& line : packProblems)
+    platform.desktop.Warn(line);
   const Settings& settings = world.shell.settings;
   // Only this exact first argument keeps the window; any other takes the whole screen; without
   // one, the settings' choice.
@@ -175,6 +184,7 @@ void Game::ShowMenu() {
   world.shell.sounds.StartMusicGuarded();
   f.clearPlayfield = true;
   f.settingsShown = false;
+  f.packChooserShown = false;
   f.menuActive = true;
   f.ballLaunched = false;
   f.demoMode = false;
@@ -191,6 +201,7 @@ void Game::ShowHelp() {
 }
 
 void Game::NewGame() {
+  world.play.levels = LevelsToPlay(world.shell.packs, world.flags.demoMode);
   quillox::NewGame(world.play);
 }
 

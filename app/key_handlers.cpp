@@ -13,6 +13,7 @@
 #include "screens/keys_screen.h"
 #include "screens/level_editor.h"
 #include "screens/main_menu.h"
+#include "screens/pack_chooser.h"
 #include "screens/settings_screen.h"
 
 namespace quillox {
@@ -34,6 +35,7 @@ void KeyHandlers::LeaveWithEsc() {
   if (f.settingsShown) LeaveSettings(shell_);
   if (f.helpShown) LeaveHelp(shell_);
   if (f.secretSettingsShown) LeaveHiddenSettings(shell_);
+  if (f.packChooserShown) LeavePackChooser(shell_);
 }
 
 void KeyHandlers::SwitchSounds() {
@@ -74,8 +76,12 @@ void KeyHandlers::OnKeyDown(uint16_t key, uint16_t physicalKey) {
     // A line that opens a screen ends the event, so the new screen does not act on this Enter.
     if (MainMenuKeyDown(shell_, key)) return;
   }
+  if (PackChooserUp(f)) PackChooserKeyDown(shell_, key);
   if (SettingsTakeKeys(f)) SettingsKeyDown(shell_, key);
-  if (HiddenSettingsTakeKeys(f)) HiddenSettingsKeyDown(shell_.hidden, shell_.state, key);
+  if (HiddenSettingsTakeKeys(f)) {
+    HiddenSettingsKeyDown(shell_.hidden, shell_.state, key,
+                          static_cast<int32_t>(shell_.packs.ChosenLevelCount()));
+  }
   if (key == kKeyEsc) LeaveWithEsc();
 }
 

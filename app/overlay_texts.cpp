@@ -17,6 +17,7 @@
 #include "screens/high_scores.h"
 #include "screens/level_editor.h"
 #include "screens/main_menu.h"
+#include "screens/pack_chooser.h"
 #include "screens/settings_screen.h"
 
 namespace quillox {
@@ -54,6 +55,7 @@ void DrawOverlayTexts(const ModeFlags& f, const GameCounters& c, const Shell& sh
   }
   if (HiddenSettingsDrawn(f)) DrawHiddenSettings(shell.hidden, shell.state, canvas);
   if (EditorUp(f)) DrawLevelEditor(shell, canvas);
+  if (PackChooserUp(f)) DrawPackChooser(shell.packs, shell.state, canvas);
 
   if (c.bonus.Running() && PlayFieldInView(f)) {
     canvas.DrawCentred(kPlayMessageY + kRowPitch,
@@ -66,6 +68,11 @@ void DrawOverlayTexts(const ModeFlags& f, const GameCounters& c, const Shell& sh
     canvas.DrawCentred(kPlayMessageY, canvas.Tr(text::kPaused), kPlayStyle);
   if (!f.ballLaunched) {
     if (LevelTextsShown(f)) {
+      // A game of a pack says which, above the level's number.
+      const PackChoice& packs = shell.packs;
+      if (!f.demoMode && packs.chosen != 0 && packs.chosen < packs.packs.size()) {
+        canvas.DrawCentred(kListTop - kRowPitch, packs.packs[packs.chosen].info.name, kPlayStyle);
+      }
       canvas.DrawCentred(kListTop, Join(canvas, text::kLevel, std::to_string(c.levelNumber)),
                          kPlayStyle);
       canvas.DrawCentred(kListTop + kRowPitch,

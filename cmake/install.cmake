@@ -71,6 +71,8 @@ foreach(size IN ITEMS 48 128 256)
           RENAME ${QUILLOX_APP_ID}.png)
 endforeach()
 install(FILES ${dist}/quillox.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The shipped level packs, where the game looks for them from its own place (bin/ or games/).
+install(FILES ${QUILLOX_SHIPPED_PACKS} DESTINATION ${CMAKE_INSTALL_DATADIR}/games/quillox/levels)
 install(FILES dist/copyright ${QUILLOX_DOCUMENTS} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package: `cpack -G DEB` in a build configured with the "package" preset.

@@ -36,6 +36,7 @@ struct ModeFlags {
   bool helpShown = false;            // help pages over the menu
   bool secretSettingsShown = false;  // hidden settings screen over the menu
   bool secretUnlocked = false;       // the hidden settings screen may be opened
+  bool packChooserShown = false;     // the list of level packs over the menu
   bool demoMode = false;             // the computer plays
   bool ballLaunched = false;         // the ball flies (false: it rides on the paddle)
   bool servePending = false;         // the paddle glides to the centre before serving
@@ -45,7 +46,7 @@ struct ModeFlags {
   bool nameEntry = false;            // the player types a name for the high-score table
   bool clearPlayfield = false;       // every play-field sprite removes itself on its next step
   bool musicPlaying = false;         // "hudba" has been asked to play (even with sounds off)
-  bool movingBricks = false;         // the bricks slide sideways (level 30)
+  bool movingBricks = false;         // this level has sliding bricks (level 30, a pack's rows)
   bool editorShown = false;          // the level editor over the menu
   bool testPlay = false;             // the game in play tries the editor's level, then goes back
 };
@@ -150,7 +151,9 @@ enum class SettingsPage : uint8_t { kFirst = 0, kFurther = 1, kKeys = 2 };
 
 // Screen lifetime: cursors and timers of the shell screens.
 struct ShellState {
-  uint8_t menuCursor = 0;  // highlighted line of the menu-like screen that is up
+  uint8_t menuCursor = 0;       // highlighted line of the menu-like screen that is up
+  std::size_t packCursor = 0;   // the highlighted pack in the list of level packs
+  std::size_t packListTop = 0;  // the first pack the list shows
   SettingsPage settingsPage = SettingsPage::kFirst;
   uint8_t helpPage = 0;
   int32_t logoMs = 0;     // milliseconds gathered toward the next logo step

@@ -22,10 +22,20 @@ struct PackEntry {
   bool Playable() const { return problem.empty(); }
 };
 
+inline constexpr std::size_t kBuiltInLevelCount = 50;
+
 struct PackChoice {
   std::vector<PackEntry> packs;  // packs[0] is the built-in set
   std::size_t chosen = 0;        // the pack of the game in play, or the next game's
   bool BuiltInOnly() const { return packs.size() <= 1; }
+  // A pack named on the command line is played without asking which.
+  bool CommandLinePackChosen() const {
+    return chosen < packs.size() && packs[chosen].origin == PackOrigin::kCommandLine;
+  }
+  // The chosen pack's levels: the built-in set's until the list is made.
+  std::size_t ChosenLevelCount() const {
+    return chosen < packs.size() ? packs[chosen].levelCount : kBuiltInLevelCount;
+  }
 };
 
 }  // namespace quillox

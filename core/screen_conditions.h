@@ -11,7 +11,12 @@ namespace quillox {
 // The main menu itself, with none of its sub-screens over it: it takes keys and draws its lines.
 inline bool MainMenuUp(const ModeFlags& f) {
   return f.menuActive && !f.highScoresShown && !f.settingsShown && !f.helpShown &&
-         !f.secretSettingsShown && !f.editorShown;
+         !f.secretSettingsShown && !f.editorShown && !f.packChooserShown;
+}
+
+// The list of level packs, over the menu.
+inline bool PackChooserUp(const ModeFlags& f) {
+  return f.packChooserShown && f.menuActive;
 }
 
 // The level editor, a screen of the menu's: it takes every key while it is up.

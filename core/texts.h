@@ -105,6 +105,16 @@ inline constexpr std::array<Message, 4> kHiddenSettingLabels = {
     Translatable("MÍČKY OD ZAČÁTKU:"), Translatable("SKÓRE OD ZAČÁTKU:"),
     Translatable("ZAČÍT V LEVELU:"), Translatable("CYKLUS BONUSŮ:")};
 
+// The level packs: the list NOVÁ HRA opens when there is more than the built-in set.
+// TRANSLATORS: the name of the fifty levels the game carries, in the list of level packs; at most
+// 24 letters.
+inline constexpr Message kBuiltInPackName = Translatable("PŮVODNÍ ÚROVNĚ");
+// TRANSLATORS: the heading of the list of level packs; at most 40 letters.
+inline constexpr Message kPackChooserTitle = Translatable("VYBER SADU ÚROVNÍ");
+// TRANSLATORS: before why a level pack cannot be played, in its line of the list; keep the blank
+// at its end.
+inline constexpr Message kPackProblem = Translatable("VADNÁ SADA: ");
+
 // The high-score table and the name entry.
 inline constexpr Message kHighScoresTitle = Translatable("high-score table", "NEJLEPŠÍ HRÁČI");
 // TRANSLATORS: above the name being typed; the name holds only A-Z, 0-9 and blanks.

@@ -13,7 +13,7 @@ LevelText::LevelText() {
   *this = LevelText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-LevelText::LevelText(std::string_view text) {
+LevelText::LevelText(std::string_view text, RowMarks marks) : marks_(marks) {
   std::size_t start = 0;
   // The game reads the text through a 16-bit line index: lines it cannot reach are not part of
   // the text, and the index never wraps back to the top.
@@ -23,6 +23,7 @@ LevelText::LevelText(std::string_view text) {
     std::string_view line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     lines_.emplace_back(line);
+    if (line == kLevelSeparator) ++levelCount_;
     start = end + 1;
   }
 }

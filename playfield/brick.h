@@ -17,7 +17,7 @@ class Brick final : public Sprite {
   void Advance(int32_t elapsed) override;
   void OnCollide(Sprite& other) override;
 
-  int32_t directionX = 0;  // +1 or -1 while sliding (level 30), 0 otherwise
+  int32_t directionX = 0;  // +1 or -1 while sliding (level 30, a pack's sliding row), 0 otherwise
 
  private:
   Play& play_;

@@ -5,6 +5,7 @@
 
 #include "core/layout.h"
 #include "core/play.h"
+#include "media/level_pack.h"
 #include "playfield/bonus.h"
 #include "playfield/brick.h"
 #include "playfield/game_end.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr uint16_t kSlidingLevel = 30;
 
 // Skips start - 1 levels from the top of the text. False when the text ends first.
-bool SkipToLevel(Play& play, uint8_t start) {
+bool SkipToLevel(Play& play, uint16_t start) {
   GameCounters& c = play.counters;
   c.levelLine = 0;
   c.levelNumber = 1;
@@ -41,24 +42,28 @@ bool ReadRows(Play& play) {
     // not walk on through the empty lines beyond it for ever.
     if (c.levelLine >= play.levels.LineCount()) return c.bricksLeft > 0;
     std::string s(play.levels.Line(c.levelLine));
+    // A pack marks each row that slides; the built-in set's level 30 slides whole.
+    const bool slidingRow = play.levels.RowMarksSlide() ? !s.empty() && s[0] == kSlidingRowMark
+                                                        : play.flags.movingBricks;
     // The separator is tested on what is left of the row before every column, so a separator
     // line makes no bricks and ends the level, yet advances like any row.
     do {
       if (s == kLevelSeparator) break;
       if (!s.empty()) s.erase(0, 1);  // the first character of a row is never a column
-      AddBrick(play, std::string_view(s).substr(0, 1), x, y);
+      AddBrick(play, std::string_view(s).substr(0, 1), x, y, slidingRow);
       x += kBrickWidth;
     } while (x < kFieldRight);  // fourteen columns, X 20 to 280
     x = kBrickGridLeft;
     y += kBrickHeight;
     ++c.levelLine;
+    if (slidingRow) play.flags.movingBricks = true;
     if (s == kLevelSeparator) return true;
   }
 }
 
 }  // namespace
 
-void LoadLevel(Play& play, uint8_t start) {
+void LoadLevel(Play& play, uint16_t start) {
   GameCounters& c = play.counters;
   ModeFlags& f = play.flags;
   f.ballLaunched = false;
@@ -67,7 +72,7 @@ void LoadLevel(Play& play, uint8_t start) {
   CountBonusLevel(c.bonus);
 
   bool levelFound = start < 2 || SkipToLevel(play, start);
-  f.movingBricks = c.levelNumber == kSlidingLevel;
+  f.movingBricks = !play.levels.RowMarksSlide() && c.levelNumber == kSlidingLevel;
   if (levelFound) levelFound = play.levels.Line(c.levelLine) != kEndOfLevels;
   if (levelFound) levelFound = ReadRows(play);
   if (levelFound) return;
@@ -76,11 +81,11 @@ void LoadLevel(Play& play, uint8_t start) {
   EndGame(play, /*allLevelsDone=*/true);
 }
 
-void AddBrick(Play& play, std::string_view character, double x, double y) {
+void AddBrick(Play& play, std::string_view character, double x, double y, bool sliding) {
   if (character.size() != 1 || character[0] < '1' || character[0] > '9') return;
   Brick& brick = play.sprites.Create<Brick>(play, character[0], x, y);
   ++play.counters.bricksLeft;
-  if (play.flags.movingBricks) brick.directionX = 1;
+  if (sliding) brick.directionX = 1;
 }
 
 }  // namespace quillox

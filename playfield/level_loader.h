@@ -5,20 +5,19 @@
 #include <cstdint>
 #include <string_view>
 
+#include "media/level_text.h"
+
 namespace quillox {
 
 struct Play;
 
-inline constexpr std::string_view kLevelSeparator = "konec_levelu";
-inline constexpr std::string_view kEndOfLevels = "konec_hry";
-
 // Reads the level that starts at the level line (start 0 or 1), or level number `start` counted
 // from the top of the text (2 or more), and makes its bricks. Meeting the end of the text ends
 // the game.
-void LoadLevel(Play& play, uint8_t start);
+void LoadLevel(Play& play, uint16_t start);
 
 // Makes the brick for one level cell: '1'..'9' choose the picture, anything else leaves the cell
-// empty.
-void AddBrick(Play& play, std::string_view character, double x, double y);
+// empty. A sliding brick starts moving right.
+void AddBrick(Play& play, std::string_view character, double x, double y, bool sliding);
 
 }  // namespace quillox

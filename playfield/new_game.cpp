@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playfield/new_game.h"
 
+#include <algorithm>
+
 #include "core/play.h"
 #include "playfield/background.h"
 #include "playfield/bonus.h"
@@ -62,7 +64,9 @@ void NewGame(Play& play) {
   f.gameCompleted = false;
   // The bricks are made here, before clearPlayfield goes off below; nothing moves in between,
   // so they survive.
-  LoadLevel(play, static_cast<uint8_t>(hidden.startLevel));
+  // A start beyond a short pack's levels plays its last one.
+  const auto lastLevel = static_cast<int32_t>(std::max<std::size_t>(play.levels.LevelCount(), 1));
+  LoadLevel(play, static_cast<uint16_t>(std::min(hidden.startLevel, lastLevel)));
   c.lives = hidden.startLives;
   c.score = hidden.startScore;
   c.nextBonusScore = hidden.bonusCycle;

@@ -21,10 +21,11 @@ struct Limits {
 constexpr std::array<Limits, 4> kLimits = {{
     {0, 100, 1},        // spare balls
     {0, 50000, 500},    // starting score
-    {1, 50, 1},         // starting level
+    {1, 50, 1},         // starting level (up to the chosen pack's last)
     {500, 10000, 100},  // bonus cycle
 }};
 constexpr auto kLines = static_cast<uint8_t>(kLimits.size());
+constexpr uint8_t kStartLevelLine = 2;
 
 int LineY(int line) {
   return kListTop + kRowPitch * (line + 1);
@@ -36,7 +37,7 @@ int32_t Value(const HiddenSettings& h, int line) {
       return h.startLives;
     case 1:
       return h.startScore;
-    case 2:
+    case kStartLevelLine:
       return h.startLevel;
     default:
       return h.bonusCycle;
@@ -51,7 +52,7 @@ void SetValue(HiddenSettings& h, int line, int32_t value) {
     case 1:
       h.startScore = value;
       break;
-    case 2:
+    case kStartLevelLine:
       h.startLevel = value;
       break;
     default:
@@ -92,10 +93,12 @@ void DrawHiddenSettings(const HiddenSettings& hidden, const ShellState& state, C
     canvas.DrawCentred(LineY(cursor), Line(hidden, cursor, canvas), kInvertedStyle);
 }
 
-void HiddenSettingsKeyDown(HiddenSettings& hidden, ShellState& state, uint16_t key) {
+void HiddenSettingsKeyDown(HiddenSettings& hidden, ShellState& state, uint16_t key,
+                           int32_t lastLevel) {
   uint8_t& cursor = state.menuCursor;
   if (cursor < kLines) {
-    const Limits& limits = kLimits[cursor];
+    Limits limits = kLimits[cursor];
+    if (cursor == kStartLevelLine) limits.highest = lastLevel;
     const int32_t value = Value(hidden, cursor);
     // Every value starts on its step grid, so these limits keep it exactly inside its range.
     if (key == kKeyLeft && value > limits.lowest) {

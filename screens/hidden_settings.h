@@ -19,8 +19,10 @@ void AddSecretChar(Shell& shell, std::string_view letter);
 // X on the last help page, once unlocked.
 void OpenHiddenSettings(Shell& shell);
 void DrawHiddenSettings(const HiddenSettings& hidden, const ShellState& state, Canvas& canvas);
-// Up and Down choose a line, Left and Right change its value within its limits.
-void HiddenSettingsKeyDown(HiddenSettings& hidden, ShellState& state, uint16_t key);
+// Up and Down choose a line, Left and Right change its value within its limits; the starting
+// level's run up to `lastLevel`, the chosen pack's level count.
+void HiddenSettingsKeyDown(HiddenSettings& hidden, ShellState& state, uint16_t key,
+                           int32_t lastLevel);
 // Esc: back to the menu on "NOVÁ HRA".
 void LeaveHiddenSettings(Shell& shell);
 

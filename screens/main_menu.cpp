@@ -8,6 +8,7 @@
 #include "media/text_styles.h"
 #include "screens/high_scores.h"
 #include "screens/menu_cursor.h"
+#include "screens/pack_chooser.h"
 
 namespace quillox {
 namespace {
@@ -49,6 +50,12 @@ bool MainMenuKeyDown(Shell& shell, uint16_t key) {
   if (key != kKeyEnter) return false;
   switch (cursor) {
     case kNewGame:
+      // With packs beside the built-in set the player says which to play, unless the command
+      // line named one.
+      if (!shell.packs.BuiltInOnly() && !shell.packs.CommandLinePackChosen()) {
+        OpenPackChooser(shell);
+        return true;
+      }
       StartPlay(shell, /*demo=*/false);
       return false;
     case kSettings:

@@ -14,13 +14,21 @@ namespace {
 
 struct Loaded {
   test::GameFixture game;
-  explicit Loaded(const std::string& text) {
+  explicit Loaded(const std::string& text,
+                  LevelText::RowMarks marks = LevelText::RowMarks::kIgnored) {
     game.SkipLogo();
-    game.world().play.levels = LevelText(text);
+    game.world().play.levels = LevelText(text, marks);
     game.world().play.counters.levelLine = 0;
     game.world().play.counters.levelNumber = 0;
   }
   World& world() { return game.world(); }
+  std::vector<int> Directions() {  // each brick's slide, in the order made
+    std::vector<int> out;
+    for (const auto& sprite : world().play.sprites.Sprites()) {
+      if (const auto* b = SpriteAs<Brick>(*sprite); b && !b->Killed()) out.push_back(b->directionX);
+    }
+    return out;
+  }
   std::vector<std::string> Bricks() {  // "image@x,y" in the order made
     std::vector<std::string> out;
     for (const auto& sprite : world().play.sprites.Sprites()) {
@@ -81,6 +89,74 @@ TEST(LevelLoader, InTheDemoTheEndMarkerGoesBackToTheMenu) {
   EXPECT_FALSE(l.world().flags.gameCompleted);
   EXPECT_TRUE(l.world().flags.menuActive);
   EXPECT_TRUE(l.world().flags.clearPlayfield);
+}
+
+std::string Repeated(const std::string& level, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i)
+    text += level;
+  return text + "konec_hry\n";
+}
+
+TEST(LevelLoader, APacksMarkedRowsSlideAndOnlyThose) {
+  struct Case {
+    const char* what;
+    std::string text;
+    LevelText::RowMarks marks;
+    uint16_t start;
+    std::vector<int> directions;
+    bool movingBricks;
+  };
+  const std::string marked = " 1\n>23\n 4\nkonec_levelu\n";
+  for (const Case& c : {
+           Case{"a pack's sliding row",
+                Repeated(marked, 1),
+                LevelText::RowMarks::kSlide,
+                1,
+                {0, 1, 1, 0},
+                true},
+           Case{"a pack's level without one",
+                Repeated(" 12\nkonec_levelu\n", 1),
+                LevelText::RowMarks::kSlide,
+                1,
+                {0, 0},
+                false},
+           Case{"a pack's level 30 is a level like any other",
+                Repeated(" 12\nkonec_levelu\n", 30),
+                LevelText::RowMarks::kSlide,
+                30,
+                {0, 0},
+                false},
+           Case{"the built-in reading ignores the mark",
+                Repeated(marked, 1),
+                LevelText::RowMarks::kIgnored,
+                1,
+                {0, 0, 0, 0},
+                false},
+           Case{"while its level 30 slides whole",
+                Repeated(marked, 30),
+                LevelText::RowMarks::kIgnored,
+                30,
+                {1, 1, 1, 1},
+                true},
+       }) {
+    SCOPED_TRACE(c.what);
+    Loaded l(c.text, c.marks);
+    LoadLevel(l.world().play, c.start);
+    EXPECT_EQ(l.Directions(), c.directions);
+    EXPECT_EQ(l.world().flags.movingBricks, c.movingBricks);
+  }
+}
+
+TEST(LevelLoader, StartsBeyondLevel255InALongPack) {
+  std::string text;
+  for (int i = 1; i <= 1000; ++i)
+    text += " " + std::to_string(i % 9 + 1) + "\nkonec_levelu\n";
+  Loaded l(text + "konec_hry\n", LevelText::RowMarks::kSlide);
+  LoadLevel(l.world().play, 1000);
+  EXPECT_EQ(l.world().play.counters.levelNumber, 1000);
+  EXPECT_EQ(l.Bricks(), std::vector<std::string>{"kostka2@20,18"});
+  EXPECT_FALSE(l.world().flags.gameOver);
 }
 
 // Texts the built-in set never has: each must end the game at the end of the text, as the end

@@ -110,7 +110,7 @@ TEST_P(ScenarioTest, PrintsWhatItExpects) {
 
   std::istringstream in(scenario.script);
   std::ostringstream out, err;
-  const int status = RunSimScript(in, out, err, settingsFile);
+  const int status = RunSimScript(in, out, err, settingsFile, GetParam().parent_path());
   EXPECT_EQ(status, scenario.exitStatus) << err.str();
 
   std::vector<Json> dumps;

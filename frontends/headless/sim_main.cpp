@@ -50,7 +50,9 @@ int main(int argc, char** argv) {
     std::optional<quillox::TemporaryFolder> runFolder;
     quillox::FileSettingsStorage storage(SettingsFolder(runFolder));
     std::istream& in = argc > 1 ? static_cast<std::istream&>(script) : std::cin;
-    return quillox::RunSimScript(in, std::cout, std::cerr, storage);
+    const std::filesystem::path scriptFolder =
+        argc > 1 ? std::filesystem::path(argv[1]).parent_path() : std::filesystem::path();
+    return quillox::RunSimScript(in, std::cout, std::cerr, storage, scriptFolder);
   } catch (const std::exception& error) {
     std::cerr << "quillox-sim: " << error.what() << "\n";
     return 1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/common/file_level_shelf.h"
 #include "frontends/common/pad_state.h"
 #include "frontends/headless/headless_machine.h"
 #include "frontends/headless/json_writer.h"
@@ -49,6 +51,9 @@ constexpr CommandShape kCommands[] = {
      "LC_ALL, LC_MESSAGES, LANG and RUN (quillox --language) set to VALUE (default: none, Czech)"},
     {"nosound", 0, 0, true, "nosound", "no sound device"},
     {"nojoystick", 0, 0, true, "nojoystick", "no joystick (default: one, centred)"},
+    {"pack", 1, 1, true, "pack FILE [shipped|player|commandline]",
+     "the level pack FILE (relative to the script's folder) is on the machine's shelf, read now "
+     "from the disk; the game lists the shelf once, as it starts (default: the player's)"},
     {"start", 0, 0, true, "start", "the program starts: the game's start-up and the logo"},
     {"down", 1, 1, false, "down KEY [COUNT]", "COUNT key-down events (default 1)"},
     {"up", 1, 1, false, "up KEY [COUNT]", "COUNT key-up events"},
@@ -256,8 +261,9 @@ class Condition {
 
 class Simulator {
  public:
-  Simulator(std::ostream& out, std::ostream& err, SettingsStorage& storage)
-      : out_(out), err_(err), storage_(storage) {}
+  Simulator(std::ostream& out, std::ostream& err, SettingsStorage& storage,
+            std::filesystem::path scriptFolder)
+      : out_(out), err_(err), storage_(storage), scriptFolder_(std::move(scriptFolder)) {}
 
   // Runs one command; returns an exit status to stop with, or nothing to go on.
   std::optional<int> Command(const std::vector<std::string>& w) {
@@ -299,9 +305,34 @@ class Simulator {
       setup_.soundDevice = false;
     } else if (verb == "nojoystick") {
       setup_.joystick = false;
+    } else if (verb == "pack") {
+      AddPack(w);
     } else if (verb == "start") {
       machine_ = std::make_unique<HeadlessMachine>(setup_, storage_);
+      machine_->shelf.files = packs_;
       machine_->Start();
+    }
+  }
+
+  // The file keeps the name the script gives it, so the problems it shows do not depend on
+  // where the script runs.
+  void AddPack(const std::vector<std::string>& w) {
+    PackOrigin origin = PackOrigin::kPlayer;
+    if (w.size() > 2) {
+      if (w[2] == "shipped") {
+        origin = PackOrigin::kShipped;
+      } else if (w[2] == "commandline") {
+        origin = PackOrigin::kCommandLine;
+      } else if (w[2] != "player") {
+        throw BadScript{"expected shipped, player or commandline: " + w[2]};
+      }
+    }
+    const ShelfFile packFile = ReadShelfFile(scriptFolder_ / w[1], w[1], origin);
+    // The command line's pack comes first on a real shelf.
+    if (origin == PackOrigin::kCommandLine) {
+      packs_.insert(packs_.begin(), packFile);
+    } else {
+      packs_.push_back(packFile);
     }
   }
 
@@ -454,6 +485,8 @@ class Simulator {
   std::ostream& out_;
   std::ostream& err_;
   SettingsStorage& storage_;
+  std::filesystem::path scriptFolder_;
+  std::vector<ShelfFile> packs_;
   MachineSetup setup_;
   std::unique_ptr<HeadlessMachine> machine_;
 };
@@ -485,8 +518,9 @@ void PrintSimHelp(std::ostream& out) {
   out << ".\n";
 }
 
-int RunSimScript(std::istream& in, std::ostream& out, std::ostream& err, SettingsStorage& storage) {
-  Simulator simulator(out, err, storage);
+int RunSimScript(std::istream& in, std::ostream& out, std::ostream& err, SettingsStorage& storage,
+                 const std::filesystem::path& scriptFolder) {
+  Simulator simulator(out, err, storage, scriptFolder);
   std::string line;
   for (int number = 1; ReadScriptLine(in, line); ++number) {
     if (line.size() > kLongestScriptLine) {

@@ -2,6 +2,7 @@
 #pragma once
 // The simulator's script: one command a line, run against a headless machine.
 #include <cstddef>
+#include <filesystem>
 #include <iosfwd>
 
 #include "platform/api/settings_storage.h"
@@ -17,8 +18,9 @@ inline constexpr int kScriptRunTooLong = 3;
 inline constexpr std::size_t kLongestScriptLine = 64 * 1024;
 
 // Runs the script read from `in`, printing dumps to `out` and complaints to `err`. The game keeps
-// its settings file in `storage`.
-int RunSimScript(std::istream& in, std::ostream& out, std::ostream& err, SettingsStorage& storage);
+// its settings file in `storage`. The files the script names are found from `scriptFolder`.
+int RunSimScript(std::istream& in, std::ostream& out, std::ostream& err, SettingsStorage& storage,
+                 const std::filesystem::path& scriptFolder = {});
 
 // Every command of the script language, for `quillox-sim --help`.
 void PrintSimHelp(std::ostream& out);

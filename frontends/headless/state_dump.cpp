@@ -220,6 +220,59 @@ void WriteSounds(JsonWriter& json, std::vector<HeadlessMachine::SoundEvent>& sou
   sounds.clear();
 }
 
+std::string_view OriginName(PackOrigin origin) {
+  switch (origin) {
+    case PackOrigin::kBuiltIn:
+      return "builtin";
+    case PackOrigin::kShipped:
+      return "shipped";
+    case PackOrigin::kPlayer:
+      return "player";
+    case PackOrigin::kCommandLine:
+      return "commandline";
+  }
+  return "?";
+}
+
+// The pack in play (the demo's is always the built-in set), or the next game's; then every pack
+// listed, with why a bad one cannot be played.
+void WritePacks(JsonWriter& json, const PackChoice& packs, bool demo) {
+  json.Key("pack");
+  const std::size_t inPlay = demo ? 0 : packs.chosen;
+  if (inPlay < packs.packs.size()) {
+    const PackEntry& entry = packs.packs[inPlay];
+    json.BeginObject();
+    json.Key("name");
+    json.Value(entry.info.name);
+    json.Key("origin");
+    json.Value(OriginName(entry.origin));
+    json.Key("levels");
+    json.Value(entry.levelCount);
+    json.EndObject();
+  } else {
+    json.Null();
+  }
+  json.Key("packs");
+  json.BeginArray();
+  for (const PackEntry& entry : packs.packs) {
+    json.BeginObject();
+    json.Key("name");
+    json.Value(entry.info.name);
+    json.Key("author");
+    json.Value(entry.info.author);
+    json.Key("origin");
+    json.Value(OriginName(entry.origin));
+    json.Key("path");
+    json.Value(entry.path);
+    json.Key("levels");
+    json.Value(entry.levelCount);
+    json.Key("problem");
+    json.Value(entry.problem);
+    json.EndObject();
+  }
+  json.EndArray();
+}
+
 }  // namespace
 
 std::string DumpState(HeadlessMachine& machine) {
@@ -276,6 +329,7 @@ std::string DumpState(HeadlessMachine& machine) {
   json.Value(machine.EffectsVolume());
   json.EndObject();
 
+  WritePacks(json, game.world.shell.packs, game.world.flags.demoMode);
   WriteInput(json, game.world.play.input, machine.input.padPulses);
   machine.input.padPulses = 0;
   WriteSprites(json, game.world.play.sprites);

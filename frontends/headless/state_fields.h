@@ -17,6 +17,7 @@ void VisitFlags(const ModeFlags& f, const BonusState& bonus, Visit&& visit) {
   visit("HelpShown", f.helpShown);
   visit("SecretSettingsShown", f.secretSettingsShown);
   visit("SecretUnlocked", f.secretUnlocked);
+  visit("PackChooserShown", f.packChooserShown);
   visit("DemoMode", f.demoMode);
   visit("BallLaunched", f.ballLaunched);
   visit("ServePending", f.servePending);
@@ -83,6 +84,7 @@ void VisitHidden(const HiddenSettings& h, Visit&& visit) {
 template <class Visit>
 void VisitShell(const ShellState& s, Visit&& visit) {
   visit("MenuCursor", s.menuCursor);
+  visit("PackCursor", s.packCursor);
   visit("SettingsPage", s.settingsPage);
   visit("HelpPage", s.helpPage);
   visit("LogoMs", s.logoMs);

@@ -110,6 +110,16 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       if (line.language.empty()) return Refuse(line, "--language needs a language's code");
       continue;
     }
+    if (word == "--levels" || word.starts_with("--levels=")) {
+      if (word == "--levels") {
+        if (i + 1 == arguments.size()) return Refuse(line, "--levels needs a level pack's file");
+        line.levels = arguments[++i];
+      } else {
+        line.levels = word.substr(word.find('=') + 1);
+      }
+      if (line.levels.empty()) return Refuse(line, "--levels needs a level pack's file");
+      continue;
+    }
     if (word.starts_with("--")) return Refuse(line, "unknown option '" + std::string(word) + "'");
     // Not ours: the game reads its first argument as it always has, and ignores the rest.
     if (!firstWordSeen) {
@@ -146,6 +156,8 @@ std::string UsageText() {
          "      --language CODE\n"
          "                   speak this language for this run: cs, en, de, or a\n"
          "                   locale such as de_AT.UTF-8, whatever the settings say\n"
+         "      --levels FILE\n"
+         "                   play the level pack FILE: NOVÁ HRA starts it at once\n"
          "  --               end the options: no word after it is one\n"
          "\n"
          "The first word that is not an option decides as it always has: exactly\n"
@@ -155,6 +167,11 @@ std::string UsageText() {
          "\n"
          "The language: --language, else the one chosen in the settings, else the\n"
          "desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); none (C, POSIX) is Czech.\n"
+         "\n"
+         "Level packs: the shipped ones in share/games/quillox/levels under the\n"
+         "install's prefix, your own in $XDG_DATA_HOME/Quillox/levels\n"
+         "(~/.local/share/Quillox/levels), each a *.txt file; with more than the\n"
+         "built-in levels, NOVÁ HRA asks which to play.\n"
          "\n"
          "Settings and high scores: $XDG_CONFIG_HOME/Voxmarra/Quillox.ini\n"
          "(~/.config/Voxmarra/Quillox.ini). See quillox(6) for the keys.\n";

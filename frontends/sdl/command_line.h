@@ -31,6 +31,8 @@ struct CommandLine {
   // --language CODE: the language of this run ("de", "en_GB", "cs"), over the settings' choice
   // and the desktop's; empty when not given.
   std::string language;
+  // --levels FILE: a level pack to play, listed first and chosen; empty when not given.
+  std::string levels;
 
   // What the game's start-up is handed as its first argument.
   std::string GameArgument() const;

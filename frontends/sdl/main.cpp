@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "frontends/common/built_in_font_list.h"
+#include "frontends/common/file_level_shelf.h"
 #include "frontends/common/file_settings_storage.h"
 #include "frontends/common/language_wishes.h"
 #include "frontends/common/memory_level_shelf.h"
@@ -29,7 +30,8 @@ namespace {
 constexpr std::chrono::seconds kLongestTeardown{1};
 
 int RunGame(const std::string& firstArgument, std::optional<int> scale,
-            std::optional<quillox::PictureAspect> aspect, const std::string& language) {
+            std::optional<quillox::PictureAspect> aspect, const std::string& language,
+            const std::string& levels) {
   quillox::ShutdownDeadline deadline(kLongestTeardown);  // the last to go
   quillox::SdlSession session;
   quillox::SdlWindowSlot window;
@@ -40,8 +42,8 @@ int RunGame(const std::string& firstArgument, std::optional<int> scale,
   quillox::SdlInput input(window);
   quillox::SdlDesktop desktop(window, quillox::ReadLanguageWishes(language));
   const auto storage = quillox::OpenPlayerSettings();
-  // The packs come with the levels folder (next change); until then the game finds none.
-  quillox::MemoryLevelShelf shelf;
+  quillox::FileLevelShelf shelf = quillox::OpenPlayerShelf(
+      levels.empty() ? std::nullopt : std::optional<std::filesystem::path>(levels));
   quillox::Platform platform{clock, screen, fonts, sound, input, desktop, *storage, shelf};
 
   quillox::Game game(platform);
@@ -77,7 +79,7 @@ int main(int argc, char** argv) {
       break;
   }
   try {
-    return RunGame(line.GameArgument(), line.scale, line.aspect, line.language);
+    return RunGame(line.GameArgument(), line.scale, line.aspect, line.language, line.levels);
   } catch (const std::exception& error) {
     quillox::ShowErrorBox(error.what(), nullptr);
     return 1;

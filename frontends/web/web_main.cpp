@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 
 #include <SDL.h>
 
 #include "app/game.h"
 #include "frontends/common/built_in_font_list.h"
+#include "frontends/common/file_level_shelf.h"
 #include "frontends/common/file_settings_storage.h"
 #include "frontends/common/language_wishes.h"
 #include "frontends/common/memory_level_shelf.h"
@@ -21,6 +23,7 @@
 #include "frontends/sdl/sdl_session.h"
 #include "frontends/sdl/sdl_sound.h"
 #include "frontends/web/browser_page.h"
+#include "frontends/web/kept_level_shelf.h"
 #include "frontends/web/kept_settings_storage.h"
 #include "frontends/web/page_screen.h"
 
@@ -38,6 +41,15 @@ std::unique_ptr<quillox::SettingsStorage> OpenKeptSettings() {
   return std::make_unique<quillox::KeptSettingsStorage>(
       std::make_unique<quillox::FileSettingsStorage>(*folder), quillox::StoreKeptFolder,
       quillox::SayNothingIsKept);
+}
+
+// The player's levels folder, in the browser's storage beside the settings where it allows that.
+std::unique_ptr<quillox::LevelShelf> OpenKeptShelf() {
+  const auto folder =
+      quillox::PlayerLevelsFolderFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  auto files = std::make_unique<quillox::FileLevelShelf>(std::filesystem::path(), folder);
+  if (!folder || !quillox::MountKeptFolder(folder->string())) return files;
+  return std::make_unique<quillox::KeptLevelShelf>(std::move(files), quillox::StoreKeptFolder);
 }
 
 // Each animation frame: the events that came, the pad's keys, one frame of the game, the
@@ -77,8 +89,8 @@ int main() {
     quillox::SdlInput input(window);
     // The browser's own language comes as LANG (emscripten sets it from navigator.languages).
     quillox::SdlDesktop desktop(window, quillox::ReadLanguageWishes(""));
-    quillox::MemoryLevelShelf shelf;
-    quillox::Platform platform{clock, screen, fonts, sound, input, desktop, *storage, shelf};
+    const auto shelf = OpenKeptShelf();
+    quillox::Platform platform{clock, screen, fonts, sound, input, desktop, *storage, *shelf};
 
     quillox::Game game(platform);
     // A page may take the browser's full screen only after a key or a click: the game starts in

@@ -3,6 +3,7 @@
 // Where level packs are found and kept: the packs the install ships (read only), the player's own
 // folder (where the editor saves), and a file named on the command line. The window keeps the
 // player's packs in $XDG_DATA_HOME/Quillox/levels; tests keep them in memory.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@
 #include "platform/api/settings_storage.h"
 
 namespace quillox {
+
+// A shelf never reads a file bigger than a pack may be (media/level_pack.h's kMaxPackBytes).
+inline constexpr std::size_t kMaxShelfFileBytes = 1024 * 1024;
 
 enum class PackOrigin : uint8_t {
   kBuiltIn,      // the fifty levels the program carries (never on a shelf: the game adds it)

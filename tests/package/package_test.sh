@@ -43,6 +43,12 @@ share/icons/hicolor/48x48/apps/$app_id.png
 share/man/man6/quillox.6.gz
 share/metainfo/$app_id.metainfo.xml
 LIST
+# The shipped level packs, where the game finds them from bin/.
+shipped_packs=("$source_dir"/assets/packs/*.txt)
+[[ -e "${shipped_packs[0]}" ]] || shipped_packs=()
+for pack in ${shipped_packs[@]+"${shipped_packs[@]}"}; do
+  echo "share/games/quillox/levels/$(basename "$pack")" >>"$work/expected.txt"
+done
 sort -o "$work/expected.txt" "$work/expected.txt"
 diff -u "$work/expected.txt" "$work/installed.txt" || fail "cmake --install put other files"
 for size in 48 128 256; do
@@ -131,6 +137,27 @@ icon=$(head -c 200 "$work/icon.txt")
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=""
+
+# The package ships the level packs where the installed game lists them: a player's copy of one
+# under the same name is refused, naming the shipped file it repeats.
+if ((${#shipped_packs[@]})); then
+  for pack in "${shipped_packs[@]}"; do
+    cmp "$pack" "$root/usr/share/games/quillox/levels/$(basename "$pack")" ||
+      fail "the package lacks the shipped pack $(basename "$pack")"
+  done
+  mkdir -p "$work/data/Quillox/levels"
+  cp "${shipped_packs[0]}" "$work/data/Quillox/levels/copy.txt"
+  start_game listed "$work/config"
+  kill "$game_pid"
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+  grep -qF "copy.txt: a pack named '" "$work/listed.err" &&
+    grep -qF "is listed already ($root/usr/share/games/quillox/levels/$(basename "${shipped_packs[0]}"))" \
+      "$work/listed.err" ||
+    fail "the installed game does not list the shipped pack: $(cat "$work/listed.err")"
+else
+  echo "No shipped level pack in assets/packs/ to check."
+fi
 
 rm -rf "$work"
 echo "Package test passed: $(basename "$deb")."

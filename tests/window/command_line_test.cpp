@@ -100,6 +100,29 @@ TEST(CommandLine, AnyOtherDoubleDashWordIsAnUnknownOption) {
   }
 }
 
+// --levels FILE names a pack to play; the file itself is read as the game starts.
+TEST(CommandLine, LevelsTakesAFile) {
+  struct Case {
+    std::vector<const char*> words;
+    const char* levels;  // nullptr: refused
+  };
+  for (const Case& c : {Case{{}, ""}, Case{{"--levels", "mine.txt"}, "mine.txt"},
+                        Case{{"--levels=/tmp/a b.txt", "-nofullscreen"}, "/tmp/a b.txt"},
+                        Case{{"--levels", "--window"}, "--window"},
+                        Case{{"--", "--levels", "x.txt"}, ""}, Case{{"--levels"}, nullptr},
+                        Case{{"--levels="}, nullptr}, Case{{"--levels", ""}, nullptr}}) {
+    const CommandLine line = Parse(c.words);
+    const std::string words = testing::PrintToString(c.words);
+    if (c.levels == nullptr) {
+      EXPECT_EQ(line.action, Action::kUsageError) << words;
+      EXPECT_NE(line.error.find("--levels"), std::string::npos) << line.error;
+    } else {
+      EXPECT_EQ(line.action, Action::kPlay) << words;
+      EXPECT_EQ(line.levels, c.levels) << words;
+    }
+  }
+}
+
 // --language CODE chooses this run's language; the game reads the code as a desktop's locale.
 TEST(CommandLine, LanguageTakesACode) {
   struct Case {
@@ -200,8 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, TheTextsNameEveryOptionAndTheVersion) {
   const std::string usage = UsageText();
-  for (const char* option : {"--help", "--version", "--window", "--fullscreen", "--scale N",
-                             "--language CODE", "--aspect 4:3|square", "-nofullscreen", "  --  "}) {
+  for (const char* option :
+       {"--help", "--version", "--window", "--fullscreen", "--scale N", "--language CODE",
+        "--aspect 4:3|square", "--levels FILE", "-nofullscreen", "  --  "}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(VersionText().find("quillox " + std::string(kVersion) + "\n"), 0u);

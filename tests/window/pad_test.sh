@@ -14,7 +14,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/x_session.sh"
 begin_run quillox-pad "$@"
-shim="$(dirname "$game")/tests/libquillox_virtual_pad.so"
+shim="$build/tests/libquillox_virtual_pad.so"
 [[ -f "$shim" ]] || fail "no virtual pad at $shim"
 start_x
 config="$work/config"

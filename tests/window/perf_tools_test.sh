@@ -11,7 +11,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/x_session.sh"
 begin_run quillox-perf-tools "$@"
 start_x
-tools="$(dirname "$game")/bench/window"
+tools="$build/bench/window"
 
 first=$(XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" SDL_AUDIODRIVER=dummy \
   "$tools/quillox_first_picture" --blank-drawings "$game" -nofullscreen \

@@ -15,7 +15,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/x_session.sh"
 begin_run quillox-picture-look "$@"
-sim="$(dirname "$game")/quillox-sim"
+sim="$build/quillox-sim"
 [[ -x "$sim" ]] || fail "no simulator at $sim"
 start_x
 

@@ -2,16 +2,22 @@
 # Shared by the real-window tests: a virtual X server, the game in it, screenshots and waits.
 # Source it after setting `here` (this folder), then call begin_run.
 
-# begin_run NAME BUILD_DIR: sets `game` (the program) and `work` (a fresh folder for the run's
-# files, whose name starts with NAME).
+# begin_run NAME BUILD_DIR: sets `build` (the build folder), `game` (the program) and `work` (a
+# fresh folder for the run's files, whose name starts with NAME).
 begin_run() {
   if [[ $# -ne 2 ]]; then
     echo "usage: $0 BUILD_DIR" >&2
     exit 2
   fi
-  game="$(cd "$2" && pwd)/quillox"
+  build="$(cd "$2" && pwd)"
+  game="$build/quillox"
   [[ -x "$game" ]] || { echo "no game at $game" >&2; exit 2; }
   work="$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")"
+  # A copy of its own, as an install without shipped level packs: the build's packs beside the
+  # program would put the list of packs before every new game.
+  mkdir "$work/bin"
+  cp "$game" "$work/bin/quillox"
+  game="$work/bin/quillox"
 }
 
 xvfb_pid=""
@@ -63,12 +69,14 @@ start_window_manager() {
 
 # Starts the game in a window (on the whole screen when `game_mode` is "full"), with the options
 # of the array `game_options` if set: start_game NAME CONFIG_DIR [VAR=VALUE...]. Sets `window`.
-# The game speaks Czech, whatever the machine's language, unless VAR=VALUE sets one.
+# The game speaks Czech, whatever the machine's language, unless VAR=VALUE sets one, and finds
+# the player's level packs in $work/data/Quillox/levels.
 start_game() {
   local name=$1 config=$2 arguments=(-nofullscreen)
   shift 2
   [[ "${game_mode:-window}" == full ]] && arguments=()
-  env XDG_CONFIG_HOME="$config" XDG_CACHE_HOME="$work/cache" SDL_AUDIODRIVER=dummy \
+  env XDG_CONFIG_HOME="$config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data" \
+    SDL_AUDIODRIVER=dummy \
     QUILLOX_NO_MESSAGE_BOX=1 LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 "$@" \
     "$game" ${game_options[@]+"${game_options[@]}"} "${arguments[@]}" >"$work/$name.out" 2>"$work/$name.err" &
   game_pid=$!
