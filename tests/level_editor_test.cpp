@@ -358,7 +358,7 @@ TEST_F(LevelEditor, AFailedSaveSaysWhyAndKeepsTheChanges) {
   EXPECT_EQ(Session().fileName, "");
   EXPECT_EQ(std::string(Session().notice.czech), std::string(text::kEditorSaveFailed.czech));
   EXPECT_EQ(Session().noticeDetail, "the levels folder cannot be written");
-  EXPECT_EQ(TheShell().packs.packs.size(), 0u);
+  EXPECT_EQ(TheShell().packs.packs.size(), 1u);  // the built-in set alone, as before
   fixture_.Frames(16);
   const auto drawn = game().display.LastCanvas().Drawn();
   EXPECT_EQ(drawn.back().text, "NELZE ULOŽIT: the levels folder cannot be written");

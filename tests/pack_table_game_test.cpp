@@ -141,8 +141,12 @@ TEST(PackTableGame, ALostGameOfAPackEndsInItsTable) {
   world.shell.packs = Packs({"Jaro"});
   world.shell.packs.chosen = 1;
   world.shell.hidden.startLives = 0;
-  game.game().OnKeyDown(kKeyEnter, PhysicalKeyOnUsKeyboard(kKeyEnter));
-  game.Frames(16, 2);
+  // NOVÁ HRA, then the chooser's Enter on the pack it opens on: the one chosen.
+  for (int press = 0; press < 2; ++press) {
+    game.game().OnKeyDown(kKeyEnter, PhysicalKeyOnUsKeyboard(kKeyEnter));
+    game.game().OnKeyUp(kKeyEnter, PhysicalKeyOnUsKeyboard(kKeyEnter));
+    game.Frames(16, 2);
+  }
   game.machine().input.keys[kKeySpace] = true;
   for (int i = 0; i < 20 && !world.flags.gameOver; ++i)
     game.Frames(3000);
