@@ -12,7 +12,7 @@
 #include "core/screen_conditions.h"
 #include "core/sounds.h"
 #include "core/texts.h"
-#include "media/level_pack_writer.h"
+#include "media/level_pack.h"
 #include "playfield/new_game.h"
 #include "screens/help_backdrop.h"
 #include "screens/level_editor.h"
@@ -222,7 +222,7 @@ void Game::ShowEditor() {
 void Game::TestPlay() {
   const PackEditing& editing = *world.shell.editor.editing;
   levelsBeforeTestPlay_ = std::move(world.play.levels);
-  world.play.levels = LevelText(FormatPackLevels({editing.ShownLevel()}));
+  world.play.levels = LevelTextOf(LevelPack{{}, {editing.ShownLevel()}});
   ModeFlags& f = world.flags;
   f.editorShown = false;
   f.testPlay = true;

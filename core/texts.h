@@ -111,6 +111,8 @@ inline constexpr std::array<Message, 4> kHiddenSettingLabels = {
 inline constexpr Message kBuiltInPackName = Translatable("PŮVODNÍ ÚROVNĚ");
 // TRANSLATORS: the heading of the list of level packs; at most 40 letters.
 inline constexpr Message kPackChooserTitle = Translatable("VYBER SADU ÚROVNÍ");
+// The chooser's last line, under the packs.
+inline constexpr Message kPackChooserEditor = Translatable("EDITOR ÚROVNÍ...");
 // TRANSLATORS: before why a level pack cannot be played, in its line of the list; keep the blank
 // at its end.
 inline constexpr Message kPackProblem = Translatable("VADNÁ SADA: ");

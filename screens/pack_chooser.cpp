@@ -60,7 +60,12 @@ std::string LineOf(const PackEntry& entry, const Canvas& canvas) {
   return Fitted(line, canvas);
 }
 
-// Keeps the highlighted pack among the lines shown.
+// The packs, then the editor's line.
+std::size_t LineCount(const PackChoice& packs) {
+  return packs.packs.size() + 1;
+}
+
+// Keeps the highlighted line among the lines shown.
 void FollowCursor(ShellState& state) {
   if (state.packCursor < state.packListTop) state.packListTop = state.packCursor;
   if (state.packCursor >= state.packListTop + kVisibleLines)
@@ -80,21 +85,29 @@ void DrawPackChooser(const PackChoice& packs, const ShellState& state, Canvas& c
   canvas.DrawCentred(kListTop, canvas.Tr(text::kPackChooserTitle), kInvertedStyle);
   for (std::size_t line = 0; line < kVisibleLines; ++line) {
     const std::size_t index = state.packListTop + line;
-    if (index >= packs.packs.size()) break;
-    canvas.DrawCentred(LineY(line), LineOf(packs.packs[index], canvas),
+    if (index >= LineCount(packs)) break;
+    const std::string shown = index < packs.packs.size()
+                                  ? LineOf(packs.packs[index], canvas)
+                                  : std::string(canvas.Tr(text::kPackChooserEditor));
+    canvas.DrawCentred(LineY(line), shown,
                        index == state.packCursor ? kInvertedStyle : kScreenStyle);
   }
   canvas.DrawCentred(kPressEscY, canvas.Tr(text::kPressEsc), kScreenStyle);
 }
 
 void PackChooserKeyDown(Shell& shell, uint16_t key) {
-  const std::size_t count = shell.packs.packs.size();
-  if (count == 0) return;
+  const std::size_t count = LineCount(shell.packs);
   std::size_t& cursor = shell.state.packCursor;
   if (key == kKeyUp) cursor = cursor == 0 ? count - 1 : cursor - 1;
   if (key == kKeyDown) cursor = cursor + 1 >= count ? 0 : cursor + 1;
   FollowCursor(shell.state);
-  if (key != kKeyEnter || cursor >= count || !shell.packs.packs[cursor].Playable()) return;
+  if (key != kKeyEnter) return;
+  if (cursor == shell.packs.packs.size()) {
+    shell.flags.packChooserShown = false;
+    shell.flow.ShowEditor();
+    return;
+  }
+  if (cursor >= shell.packs.packs.size() || !shell.packs.packs[cursor].Playable()) return;
   shell.packs.chosen = cursor;
   // The hidden settings' starting level stays within the chosen pack.
   const auto lastLevel = static_cast<int32_t>(shell.packs.packs[cursor].levelCount);

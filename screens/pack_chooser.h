@@ -2,8 +2,8 @@
 #pragma once
 // The list of level packs NOVÁ HRA opens when the player has more than the built-in set: a line
 // for each pack (its name, author and number of levels, or why it cannot be played), scrolling
-// when they do not all fit. Enter starts a game of the highlighted pack, Esc goes back to the
-// menu.
+// when they do not all fit, and a last line that opens the level editor. Enter starts a game of
+// the highlighted pack, Esc goes back to the menu.
 #include <cstdint>
 
 namespace quillox {
