@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "media/level_pack_writer.h"
 
 namespace quillox {
 namespace {
@@ -181,6 +186,41 @@ TEST(LevelPack, ItsLevelTextReadsAsThePackWithItsRowMarks) {
   EXPECT_EQ(lines, (std::vector<std::string>{">12", "", " 3", "konec_levelu", " 4  5",
                                              "konec_levelu", "konec_hry"}));
   EXPECT_FALSE(LevelText(" 1\nkonec_levelu\nkonec_hry\n").RowMarksSlide());
+}
+
+}  // namespace
+}  // namespace quillox
+
+namespace quillox {
+namespace {
+
+// What the editor writes, the reader gives back: header, markers, empty rows inside a level.
+TEST(LevelPack, ReadsBackWhatTheEditorWrites) {
+  LevelPack pack;
+  pack.info = {"Kostky ]=č", "Jana", "Two levels."};
+  pack.levels = {PackLevel{{" 1 2", "", ">    9"}}, PackLevel{{"", "", " 12345678912345"}}};
+  PackProblem problem;
+  const std::optional<LevelPack> read = ReadLevelPack(FormatLevelPack(pack), problem);
+  ASSERT_TRUE(read) << problem.line << ":" << problem.column << ": " << problem.why;
+  EXPECT_EQ(read->info.name, pack.info.name);
+  EXPECT_EQ(read->info.author, pack.info.author);
+  EXPECT_EQ(read->info.description, pack.info.description);
+  EXPECT_EQ(RowsOf(*read), RowsOf(pack));
+}
+
+// Every pack the game ships is one the reader takes.
+TEST(LevelPack, EveryShippedPackReads) {
+  namespace fs = std::filesystem;
+  int packs = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(QUILLOX_SOURCE_DIR) / "assets/packs")) {
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), {});
+    PackProblem problem;
+    EXPECT_TRUE(ReadLevelPack(text, problem))
+        << entry.path() << ":" << problem.line << ":" << problem.column << ": " << problem.why;
+    ++packs;
+  }
+  EXPECT_GT(packs, 0);
 }
 
 }  // namespace
