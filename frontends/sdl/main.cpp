@@ -10,7 +10,6 @@
 #include "frontends/common/file_level_shelf.h"
 #include "frontends/common/file_settings_storage.h"
 #include "frontends/common/language_wishes.h"
-#include "frontends/common/memory_level_shelf.h"
 #include "frontends/sdl/command_line.h"
 #include "frontends/sdl/error_box.h"
 #include "frontends/sdl/gl_driver_probe.h"

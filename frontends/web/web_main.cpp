@@ -14,7 +14,6 @@
 #include "frontends/common/file_level_shelf.h"
 #include "frontends/common/file_settings_storage.h"
 #include "frontends/common/language_wishes.h"
-#include "frontends/common/memory_level_shelf.h"
 #include "frontends/sdl/event_dispatcher.h"
 #include "frontends/sdl/sdl_clock.h"
 #include "frontends/sdl/sdl_desktop.h"
