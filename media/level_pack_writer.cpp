@@ -8,9 +8,6 @@
 namespace quillox {
 namespace {
 
-constexpr std::string_view kLevelEnd = "konec_levelu";
-constexpr std::string_view kLevelsEnd = "konec_hry";
-
 // A header value on one line: a control character (a line end above all) would end the header
 // early or start a level, so it becomes a blank; blanks at either end are dropped, as the reader
 // drops them, and the value is cut to the letters the reader takes.
@@ -61,10 +58,10 @@ std::string FormatPackLevels(const std::vector<PackLevel>& levels) {
       text += line;
       text += '\n';
     }
-    text += kLevelEnd;
+    text += kLevelSeparator;
     text += '\n';
   }
-  text += kLevelsEnd;
+  text += kEndOfLevels;
   text += '\n';
   return text;
 }
