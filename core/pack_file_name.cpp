@@ -74,7 +74,8 @@ std::string PackFileName(std::string_view packName) {
 std::string NumberedPackFileName(std::string_view fileName, int n) {
   std::string_view stem = fileName;
   if (stem.ends_with(kExtension)) stem.remove_suffix(kExtension.size());
-  const std::string suffix = "-" + std::to_string(n);
+  std::string suffix = "-";
+  suffix += std::to_string(n);
   if (stem.size() + suffix.size() > kMaxPackFileStem)
     stem = stem.substr(0, kMaxPackFileStem - suffix.size());
   return std::string(stem) + suffix + std::string(kExtension);

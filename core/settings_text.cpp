@@ -270,10 +270,14 @@ class SectionWalker {
 
 // The rows of a pack's table by the built-in table's names.
 std::string RowName(int row) {
-  return "score" + std::to_string(row + 1) + "_name";
+  std::string key = "score";
+  key += std::to_string(row + 1);
+  return key + "_name";
 }
 std::string RowPoints(int row) {
-  return "score" + std::to_string(row + 1) + "_points";
+  std::string key = "score";
+  key += std::to_string(row + 1);
+  return key + "_points";
 }
 
 void ReadPackTable(const std::map<std::string, std::string>& values, PackTable& table) {

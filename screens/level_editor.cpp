@@ -96,7 +96,8 @@ bool NameTaken(const PackChoice& packs, std::string_view name) {
 std::string FreeName(const PackChoice& packs, std::string_view name, int first) {
   if (first < 2 && !NameTaken(packs, name)) return std::string(name);
   for (int n = std::max(first, 2);; ++n) {
-    const std::string suffix = " " + std::to_string(n);
+    std::string suffix = " ";
+    suffix += std::to_string(n);
     std::string numbered(FirstLetters(name, kMaxPackNameLetters - suffix.size()));
     numbered += suffix;
     if (!NameTaken(packs, numbered)) return numbered;

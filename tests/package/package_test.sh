@@ -80,7 +80,7 @@ keys_table() {
   sed -n '/^## Keys/,/^## /p' "$source_dir/README.md" | grep '^| ' | tail -n +3 |
     cut -d'|' -f"$1" | sed 's/([^)]*)//g'
 }
-keys_table 3 | tr ',' '\n' | sed 's/^ *//; s/ *$//' | grep . | sort -u >"$work/keys.txt"
+keys_table 3 | tr ',;' '\n\n' | sed 's/^ *//; s/ *$//' | grep . | sort -u >"$work/keys.txt"
 grep -qx F11 "$work/keys.txt" || fail "no keys read from the README: $(cat "$work/keys.txt")"
 keys_table 4 | grep -oE '\b(A|B|Back|Start|D-pad|left stick)\b' | sort -u >"$work/buttons.txt"
 grep -qx Start "$work/buttons.txt" || fail "no pad buttons read from the README"
