@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "media/level_pack_writer.h"
 #include "media/utf8.h"
 
 namespace quillox {
@@ -251,7 +250,18 @@ std::optional<LevelPack> ReadLevelPack(std::string_view text, PackProblem& probl
 }
 
 LevelText LevelTextOf(const LevelPack& pack) {
-  return LevelText(FormatPackLevels(pack.levels), LevelText::RowMarks::kSlide);
+  std::string text;
+  for (const PackLevel& level : pack.levels) {
+    for (const std::string& row : level.rows) {
+      text += row;
+      text += '\n';
+    }
+    text += kLevelSeparator;
+    text += '\n';
+  }
+  text += kEndOfLevels;
+  text += '\n';
+  return LevelText(text, LevelText::RowMarks::kSlide);
 }
 
 }  // namespace quillox
