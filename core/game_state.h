@@ -49,6 +49,7 @@ struct ModeFlags {
   bool movingBricks = false;         // this level has sliding bricks (level 30, a pack's rows)
   bool editorShown = false;          // the level editor over the menu
   bool testPlay = false;             // the game in play tries the editor's level, then goes back
+  bool watchingReplay = false;       // the game in play is a recorded one, played again
 };
 
 // Where the bonus stands. Before the first game none has run yet; a new game ends whatever ran,
@@ -143,6 +144,7 @@ struct HiddenSettings {
   int32_t startLevel = 1;
   uint16_t bonusCycle = 1000;  // points between two bonus draws
   std::string secretBuffer;    // letters typed while the logo was up
+  bool operator==(const HiddenSettings&) const = default;
 };
 
 // The settings screen's pages: the first with the design's lines and the language, then the

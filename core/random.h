@@ -9,6 +9,8 @@ namespace quillox {
 class Random {
  public:
   void Seed(uint32_t seed) { state_ = seed; }
+  // Where the sequence stands: a replay starts its game's generator from the same place.
+  uint32_t State() const { return state_; }
   // A uniformly distributed integer from 0 to range - 1.
   uint32_t Next(uint32_t range) {
     state_ = state_ * 134775813u + 1u;

@@ -73,6 +73,13 @@ void InputDevices::Update() {
   stickY_ = stickY;
 }
 
+void InputDevices::Restore(const InputSnapshot& snapshot) {
+  keys_ = snapshot.keys;
+  physicalKeys_ = snapshot.physicalKeys;
+  states_ = snapshot.states;
+  mouse_ = MouseReading{};
+}
+
 bool InputDevices::IsKeyDown(int virtualKey) const {
   if (virtualKey < 1 || virtualKey >= kKeyCodeCount || !keyboardEnabled) return false;
   return keys_[virtualKey];

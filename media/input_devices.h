@@ -20,6 +20,16 @@ enum InputState : int {
 };
 using InputStateSet = std::bitset<36>;
 
+// Everything play reads of the devices after an update: the held keys (a pad's among them, with
+// the keys they stand for), the same by place, and the input states. A replay keeps these, so a
+// game watched again reads exactly what it read when it was played.
+struct InputSnapshot {
+  KeyboardState keys{};
+  PhysicalKeyboardState physicalKeys{};
+  InputStateSet states;
+  bool operator==(const InputSnapshot&) const = default;
+};
+
 class InputDevices {
  public:
   explicit InputDevices(InputDevice& device) : device_(device) {}
@@ -41,6 +51,10 @@ class InputDevices {
   // 1..255 and while the keyboard is disabled. A pad never holds one.
   bool IsPhysicalKeyDown(int physicalKey) const;
   const InputStateSet& States() const { return states_; }
+  // What the last update read, and a replay's frame put back in its place of an update (the mouse
+  // reads as idle: only the level editor asks for it).
+  InputSnapshot Snapshot() const { return {keys_, physicalKeys_, states_}; }
+  void Restore(const InputSnapshot& snapshot);
   // The mouse's last reading whatever device steers play (the level editor reads it outside
   // play); idle while the window is in the background.
   const MouseReading& Mouse() const { return mouse_; }
