@@ -9,9 +9,12 @@ struct Play;
 struct Shell;
 class Display;
 class Desktop;
+class ReplaySession;
 
-// One timer event `lagCount` milliseconds after the last: input, the sprites' pass, the picture
-// and the texts, shown. Nothing while the display is not ready.
-void RunFrame(Play& play, Shell& shell, Display& display, Desktop& desktop, int32_t lagCount);
+// One timer event `lagCount` milliseconds after the last: input, the sprites' pass (recorded, or
+// a watched replay's frames in its place), the picture and the texts, shown. Nothing while the
+// display is not ready.
+void RunFrame(Play& play, Shell& shell, Display& display, Desktop& desktop, ReplaySession& replays,
+              int32_t lagCount);
 
 }  // namespace quillox

@@ -13,7 +13,9 @@
 #include "core/sounds.h"
 #include "core/texts.h"
 #include "media/level_pack.h"
+#include "media/text_styles.h"
 #include "playfield/new_game.h"
+#include "quillox_version.h"
 #include "screens/help_backdrop.h"
 #include "screens/level_editor.h"
 #include "screens/maker_logo.h"
@@ -26,6 +28,7 @@ Game::Game(Platform& machine)
       frameTimer(machine.clock),
       display(machine.screen),
       world(machine, *this),
+      replays_(world, machine.replays, machine.desktop, kVersion),
       languageWishes_(machine.desktop.Languages()),
       caption_(text::kTitle) {
   display.onSurfacesMade = [this](const ColorTable& palette) {
@@ -151,7 +154,33 @@ void Game::RunFrame(int32_t lagCount) {
   lastLagCount_ = lagCount;
   ++frameCount_;
   FollowLanguage();
-  quillox::RunFrame(world.play, world.shell, display, platform.desktop, lagCount);
+  // Between two sprite passes, as a key would start a game.
+  if (pendingReplay_ && world.flags.menuActive && display.IsReady()) {
+    const PendingReplay pending = std::move(*pendingReplay_);
+    pendingReplay_.reset();
+    replays_.Watch(pending.text, pending.shownName);
+  }
+  quillox::RunFrame(world.play, world.shell, display, platform.desktop, replays_, lagCount);
+}
+
+void Game::WatchReplay(std::string text, std::string shownName) {
+  pendingReplay_ = PendingReplay{std::move(text), std::move(shownName)};
+}
+
+void Game::WatchReplayOf(std::size_t pack, int row) {
+  replays_.WatchRow(pack, row);
+}
+
+void Game::LeaveReplay() {
+  if (!replays_.Watching()) return;
+  replays_.StopWatching();
+  FadeTo(kBlack, kScreenFadeMs);
+  ShowMenu();
+  world.flags.highScoresShown = true;
+}
+
+void Game::NameEntered(const std::string& name) {
+  replays_.NameLastReplay(name);
 }
 
 void Game::Idle() {
@@ -162,6 +191,7 @@ void Game::Idle() {
 void Game::Close() {
   if (ended_) return;
   ended_ = true;
+  replays_.FinishRecording();
   display.Finalize();
   // The music stops whether it plays or not; nothing is saved.
   WaveCatalogue& waves = world.shell.sounds.Waves();
@@ -179,6 +209,9 @@ void Game::FadeTo(Rgb target, int32_t milliseconds) {
 }
 
 void Game::ShowMenu() {
+  // Esc left the game, or it ended and its player is done with it; no replay runs on the menu.
+  replays_.FinishRecording();
+  replays_.StopWatching();
   ModeFlags& f = world.flags;
   f.helpShown = false;
   world.shell.sounds.StartMusicGuarded();
@@ -202,6 +235,11 @@ void Game::ShowHelp() {
 
 void Game::NewGame() {
   world.play.levels = LevelsToPlay(world.shell.packs, world.flags.demoMode);
+  if (world.flags.demoMode) {
+    replays_.FinishRecording();
+  } else {
+    replays_.BeginRecording();
+  }
   quillox::NewGame(world.play);
 }
 

@@ -12,6 +12,7 @@
 #include "app/display.h"
 #include "app/frame_timer.h"
 #include "app/key_handlers.h"
+#include "app/replay_session.h"
 #include "app/world.h"
 #include "core/screen_flow.h"
 #include "platform/api/platform.h"
@@ -45,8 +46,14 @@ class Game final : public ScreenFlow {
   // One idle pass of the message loop: fires the frame timer.
   void Idle();
   // The window's close command (also the menu's last line): the display goes, the music stops,
-  // nothing is saved.
+  // nothing is saved but the replay of a game in play.
   void Close();
+  // Plays the replay `text` (from a file the player named, `shownName`) as soon as the menu is
+  // up, or now when it is; a replay that cannot be played is refused with one line.
+  void WatchReplay(std::string text, std::string shownName);
+  bool WatchingReplay() const { return replays_.Watching() || pendingReplay_.has_value(); }
+  // The replay being watched has played its last frame.
+  bool ReplayWatched() const { return replays_.WatchEnded(); }
 
   // The window is gone and the program is to end with ExitStatus.
   bool Ended() const { return ended_; }
@@ -67,6 +74,9 @@ class Game final : public ScreenFlow {
   PictureMode PictureInForce() const override;
   void ShowPicture(const PictureMode& mode) override;
   void Quit() override { Close(); }
+  void WatchReplayOf(std::size_t pack, int row) override;
+  void LeaveReplay() override;
+  void NameEntered(const std::string& name) override;
 
   Platform& platform;
   FrameTimer frameTimer;
@@ -84,6 +94,12 @@ class Game final : public ScreenFlow {
   void FollowLanguage();
 
   KeyHandlers keys_{world.shell, world.play.counters};
+  ReplaySession replays_;
+  // A replay named on the command line, played once the menu is up.
+  struct PendingReplay {
+    std::string text, shownName;
+  };
+  std::optional<PendingReplay> pendingReplay_;
   // The levels a test play stands in for, put back when it ends.
   std::optional<LevelText> levelsBeforeTestPlay_;
   LanguageWishes languageWishes_;

@@ -38,6 +38,22 @@ void KeyHandlers::LeaveWithEsc() {
   if (f.packChooserShown) LeavePackChooser(shell_);
 }
 
+namespace {
+
+// Space, or a pad's A, held runs a replay fast.
+bool IsFastForwardKey(uint16_t key) {
+  return key == kKeySpace || key == kKeyPadA;
+}
+
+}  // namespace
+
+// A replay takes no key of the game it plays: Esc (B, Back) goes back to the table, and the
+// fast-forward key runs it fast while held.
+void KeyHandlers::WatchingKeyDown(uint16_t key) {
+  if (key == kKeyEsc || key == kKeyPadB || key == kKeyPadBack) shell_.flow.LeaveReplay();
+  if (IsFastForwardKey(key)) shell_.state.replayFast = true;
+}
+
 void KeyHandlers::SwitchSounds() {
   shell_.sounds.ToggleKeepingMusicWish();
   shell_.flow.SaveSettings();
@@ -49,6 +65,7 @@ void KeyHandlers::OnKeyDown(uint16_t key, uint16_t physicalKey) {
   if (key >= kKeyCodeCount || physicalKey >= kPhysicalKeyCount) return;
   if (physicalKey == kPhysicalLeftCtrl || physicalKey == kPhysicalRightCtrl) ctrlDown_ = true;
   const ModeFlags& f = shell_.flags;
+  if (f.watchingReplay) return WatchingKeyDown(key);
   // The editor takes every key, the pad's as they are.
   if (EditorUp(f)) {
     keysTakenByEditor_[key] = true;
@@ -89,6 +106,10 @@ void KeyHandlers::OnKeyUp(uint16_t key, uint16_t physicalKey) {
   if (key >= kKeyCodeCount || physicalKey >= kPhysicalKeyCount) return;
   keysDownBeforeNameEntry_[key] = false;
   if (physicalKey == kPhysicalLeftCtrl || physicalKey == kPhysicalRightCtrl) ctrlDown_ = false;
+  if (shell_.flags.watchingReplay) {
+    if (IsFastForwardKey(key)) shell_.state.replayFast = false;
+    return;
+  }
   if (keysTakenByEditor_[key]) {
     keysTakenByEditor_[key] = false;
     return;

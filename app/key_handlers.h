@@ -26,6 +26,7 @@ class KeyHandlers {
   void LeaveWithEsc();
   // The mute key: the sounds' switch, stored at once, and its notice over the picture.
   void SwitchSounds();
+  void WatchingKeyDown(uint16_t key);
 
   Shell& shell_;
   const GameCounters& counters_;

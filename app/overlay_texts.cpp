@@ -63,7 +63,9 @@ void DrawOverlayTexts(const ModeFlags& f, const GameCounters& c, const Shell& sh
   }
   if (f.demoMode && PlayFieldInView(f))
     canvas.DrawCentred(kPlayMessageY, canvas.Tr(text::kDemo), kPlayStyle);
-  // Drawn after "DEMO" at the same place: a paused demo shows only "PAUZA".
+  if (f.watchingReplay && PlayFieldInView(f))
+    canvas.DrawCentred(kPlayMessageY, canvas.Tr(text::kReplay), kPlayStyle);
+  // Drawn after "DEMO" and "REPLAY" at the same place: a paused demo shows only "PAUZA".
   if (f.paused && PlayFieldInView(f))
     canvas.DrawCentred(kPlayMessageY, canvas.Tr(text::kPaused), kPlayStyle);
   if (!f.ballLaunched) {
@@ -85,8 +87,10 @@ void DrawOverlayTexts(const ModeFlags& f, const GameCounters& c, const Shell& sh
     if (f.gameCompleted && PlayFieldInView(f)) {
       canvas.DrawCentred(kHeadingY, canvas.Tr(text::kGameCompleted), kPlayStyle);
     }
-    if (f.highScoresShown && !f.logoShown)
+    if (f.highScoresShown && !f.logoShown) {
       DrawHighScoreTable(shell.settings, shell.packs, shell.state, canvas);
+      DrawReplayNotice(shell.state, shell.clock.Ticks(), canvas);
+    }
   }
   // Drawn last, so it stays on top of every other play text.
   if (ScoreLineShown(f))

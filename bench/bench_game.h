@@ -16,6 +16,7 @@
 #include "app/game.h"
 #include "frontends/common/built_in_font_list.h"
 #include "frontends/common/memory_level_shelf.h"
+#include "frontends/common/memory_replay_shelf.h"
 #include "frontends/common/palette_conversion.h"
 #include "frontends/headless/headless_desktop.h"
 #include "frontends/headless/memory_settings_storage.h"
@@ -134,7 +135,8 @@ class BenchGame {
   HeadlessDesktop desktop_;
   MemorySettingsStorage storage_;
   MemoryLevelShelf shelf_;
-  Platform platform_{clock_, screen_, fonts_, sound_, input_, desktop_, storage_, shelf_};
+  MemoryReplayShelf replays_;
+  Platform platform_{clock_, screen_, fonts_, sound_, input_, desktop_, storage_, shelf_, replays_};
   Game game_{platform_};
   bool sweeping_ = false;
   long sweepFrames_ = 0;

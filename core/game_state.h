@@ -172,6 +172,14 @@ struct ShellState {
   // The pack whose table the high-score screen shows: its place in the list of packs (0, the
   // built-in set, while there are no others).
   std::size_t tablePack = 0;
+  // The table's row chosen to watch its game again, none until Up or Down is pressed.
+  int tableRow = -1;
+  // The table's notice that a chosen row's replay cannot be played, shown for a while from
+  // replayRefusedMs on.
+  bool replayRefused = false;
+  uint32_t replayRefusedMs = 0;
+  // A watched replay runs fast while its key is held.
+  bool replayFast = false;
 };
 
 }  // namespace quillox

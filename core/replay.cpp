@@ -371,8 +371,9 @@ std::string FormatReplay(const Replay& replay) {
       out, "end",
       {replay.frameCount, e.score, e.lives, e.levelNumber, e.bricksLeft, e.gameOver, e.completed});
   if (!replay.playerName.empty()) AppendLine(out, "name", OneLine(replay.playerName));
+  const uint64_t checksum = Checksum(out);
   out += kCheckKey;
-  out += Hex(Checksum(out));
+  out += Hex(checksum);
   out += '\n';
   return out;
 }

@@ -64,12 +64,13 @@ inline bool ScoreLineShown(const ModeFlags& f) {
 // A game goes on with the player steering by mouse: the window keeps the pointer to itself.
 inline bool MouseSteersPlay(const ModeFlags& f, ControlDevice device) {
   return device == ControlDevice::kMouse && PlayFieldInView(f) && !f.demoMode && !f.gameOver &&
-         !f.paused && !f.nameEntry;
+         !f.paused && !f.nameEntry && !f.watchingReplay;
 }
 
-// A game the player plays is on screen: not the demo, not a finished game, no menu or logo.
+// A game the player plays is on screen: not the demo, not a replay, not a finished game, no menu
+// or logo.
 inline bool GameInPlay(const ModeFlags& f) {
-  return !f.menuActive && !f.logoShown && !f.gameOver && !f.demoMode;
+  return !f.menuActive && !f.logoShown && !f.gameOver && !f.demoMode && !f.watchingReplay;
 }
 
 // Esc leaves play (a game, a demo, a finished game) for the menu with a fade.

@@ -3,7 +3,9 @@
 // The screen changes that belong to the game's shell (app/): the fades, the menu, the help pages,
 // a new game, the settings file and the end of the program. The screens and the rules of play
 // below the shell ask for them through this door, and never see the display or the window.
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "core/game_state.h"
 #include "platform/api/color.h"
@@ -41,6 +43,13 @@ class ScreenFlow {
   virtual void ShowPicture(const PictureMode& mode) = 0;
   // The window's close command: the program ends, nothing is saved.
   virtual void Quit() = 0;
+  // The game of row `row` (0 first) of the table of the pack at `pack` in the list, played again;
+  // where none can be, the table says so.
+  virtual void WatchReplayOf(std::size_t pack, int row) = 0;
+  // Back from a replay to the table.
+  virtual void LeaveReplay() = 0;
+  // A name entry put `name` in the table with the game just ended.
+  virtual void NameEntered(const std::string& name) = 0;
 
  protected:
   ~ScreenFlow() = default;

@@ -136,6 +136,11 @@ inline constexpr Message kLevel = Translatable("LEVEL ");
 // TRANSLATORS: before the number of spare balls as a level starts; keep the blank at its end.
 inline constexpr Message kBallsLeft = Translatable("MÍČKY ");
 inline constexpr Message kDemo = Translatable("over play", "DEMO");
+// A game played again from the table, where a demo says "DEMO".
+inline constexpr Message kReplay = Translatable("over play", "REPLAY");
+// The table's notice for a row whose game cannot be played again.
+inline constexpr Message kReplayNotAvailable =
+    Translatable("high-score table", "REPLAY NENÍ K DISPOZICI");
 inline constexpr Message kPaused = Translatable("PAUZA");
 inline constexpr Message kGameOver = Translatable("KONEC HRY");
 // TRANSLATORS: the last level is done; centred, at most 52 letters.

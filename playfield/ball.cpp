@@ -90,7 +90,9 @@ void Ball::Lose() {
   play_.sounds.Play(Sound::kBallLost);
   // The player feels the loss in the hands too, unless the sounds are off (the player asked for
   // quiet) or the demo plays (nobody holds the pad).
-  if (play_.sounds.On() && !play_.flags.demoMode) play_.input.PulsePad();
+  if (play_.sounds.On() && !play_.flags.demoMode && !play_.flags.watchingReplay) {
+    play_.input.PulsePad();
+  }
   if (c.ballsInPlay != 0) return;
   play_.flags.ballLaunched = false;
   --c.lives;

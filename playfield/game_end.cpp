@@ -23,6 +23,8 @@ void EndGame(Play& play, bool allLevelsDone) {
   if (allLevelsDone) f.gameCompleted = true;
   f.gameOver = true;
   play.sounds.StartMusicGuarded();
+  // A game watched again is in its table already, or never was.
+  if (f.watchingReplay) return;
   if (play.counters.score >= play.settings.LowestHighScore()) f.nameEntry = true;
 }
 

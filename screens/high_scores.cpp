@@ -14,6 +14,8 @@ namespace quillox {
 namespace {
 
 constexpr std::size_t kLongestName = 14;
+constexpr int kTableRows = 5;
+constexpr uint32_t kReplayNoticeMs = 2000;
 constexpr int kNameColumnX = 40;
 constexpr int kPointsColumnX = 240;
 // A row's place and name, cut to the letters that fit before the points with a blank letter's
@@ -98,8 +100,10 @@ void FinishNameEntry(Shell& shell, int32_t score) {
   const std::size_t pack = shell.packs.chosen;
   InsertHighScore(s, shell.packs, pack, score, s.playerName);
   if (score >= LowestHighScore(s, shell.packs, pack)) shell.flow.SaveSettings();
+  shell.flow.NameEntered(s.playerName);
   shell.flow.ShowMenu();
   shell.state.tablePack = TablePackOf(shell.packs, pack);
+  shell.state.tableRow = -1;
   shell.flags.highScoresShown = true;
   shell.flags.nameEntry = false;
   shell.state.nameLetter = ' ';
@@ -156,14 +160,26 @@ void DrawNamePrompt(const Settings& settings, const ShellState& state, Canvas& c
 
 void ShowHighScores(Shell& shell) {
   shell.state.tablePack = TablePackOf(shell.packs, shell.packs.chosen);
+  shell.state.tableRow = -1;
   shell.flags.highScoresShown = true;
 }
 
 void HighScoresKeyUp(Shell& shell, uint16_t key) {
-  if (key == kKeyLeft)
-    shell.state.tablePack = NextTablePack(shell.packs, shell.state.tablePack, -1);
-  if (key == kKeyRight)
-    shell.state.tablePack = NextTablePack(shell.packs, shell.state.tablePack, 1);
+  ShellState& state = shell.state;
+  if (key == kKeyLeft) state.tablePack = NextTablePack(shell.packs, state.tablePack, -1);
+  if (key == kKeyRight) state.tablePack = NextTablePack(shell.packs, state.tablePack, 1);
+  // The first Up or Down shows the chosen row on the first or last one.
+  if (key == kKeyUp) state.tableRow = state.tableRow <= 0 ? kTableRows - 1 : state.tableRow - 1;
+  if (key == kKeyDown)
+    state.tableRow =
+        state.tableRow < 0 || state.tableRow >= kTableRows - 1 ? 0 : state.tableRow + 1;
+  if (key == kKeyEnter && state.tableRow >= 0)
+    shell.flow.WatchReplayOf(state.tablePack, state.tableRow);
+}
+
+void DrawReplayNotice(const ShellState& state, uint32_t nowMs, Canvas& canvas) {
+  if (!state.replayRefused || nowMs - state.replayRefusedMs >= kReplayNoticeMs) return;
+  canvas.DrawCentred(kPressEscY - kRowPitch, canvas.Tr(text::kReplayNotAvailable), kScreenStyle);
 }
 
 void DrawHighScoreTable(const Settings& s, const PackChoice& packs, const ShellState& state,
@@ -176,13 +192,14 @@ void DrawHighScoreTable(const Settings& s, const PackChoice& packs, const ShellS
     canvas.DrawText((kScreenWidth - width) / 2, kPackLineY, line, kScreenStyle);
   }
   const PackTable table = TableOf(s, packs, pack);
-  for (int row = 0; row < 5; ++row) {
+  for (int row = 0; row < kTableRows; ++row) {
     const int y = kListTop + kRowPitch * row;
     // A pack's row no game has filled yet shows its place alone.
     const bool empty = pack != 0 && table.names[row].empty() && table.points[row] == 0;
     const std::string place = std::to_string(row + 1) + "." + (empty ? "" : " " + table.names[row]);
-    canvas.DrawText(kNameColumnX, y, FirstLetters(place, kRowLetters), kScreenStyle);
-    if (!empty) canvas.DrawText(kPointsColumnX, y, std::to_string(table.points[row]), kScreenStyle);
+    const TextStyle& style = row == state.tableRow ? kInvertedStyle : kScreenStyle;
+    canvas.DrawText(kNameColumnX, y, FirstLetters(place, kRowLetters), style);
+    if (!empty) canvas.DrawText(kPointsColumnX, y, std::to_string(table.points[row]), style);
   }
   canvas.DrawCentred(kPressEscY, canvas.Tr(text::kPressEsc), kScreenStyle);
 }

@@ -36,8 +36,11 @@ char TurnedLetter(char letter, int step);
 // The table screen over the menu, on the table of the pack the next game plays.
 void ShowHighScores(Shell& shell);
 // With playable packs besides the built-in set, the release of Left or Right (or the pad's) turns
-// the table screen to the previous or next pack's table, as the help pages turn.
+// the table screen to the previous or next pack's table, as the help pages turn. Up and Down
+// choose a row, Enter plays its game again.
 void HighScoresKeyUp(Shell& shell, uint16_t key);
+// For a while after a chosen row's game could not be played again, the table says so.
+void DrawReplayNotice(const ShellState& state, uint32_t nowMs, Canvas& canvas);
 
 void DrawNamePrompt(const Settings& settings, const ShellState& state, Canvas& canvas);
 // The table of the pack `state.tablePack`; with playable packs besides the built-in set, the

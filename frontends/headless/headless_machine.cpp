@@ -7,7 +7,7 @@ HeadlessMachine::HeadlessMachine(const MachineSetup& setup, SettingsStorage& sto
     : setup_(setup),
       fonts_(setup.courierInstalled),
       sound_(setup.soundDevice),
-      platform_{clock, screen, fonts_, sound_, input, desktop, storage, shelf} {
+      platform_{clock, screen, fonts_, sound_, input, desktop, storage, shelf, replays} {
   desktop.dpi = setup.dpi;
   desktop.languages = setup.languages;
   input.joystick.attached = setup.joystick;

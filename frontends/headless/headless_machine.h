@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "frontends/common/built_in_font_list.h"
 #include "frontends/common/memory_level_shelf.h"
+#include "frontends/common/memory_replay_shelf.h"
 #include "frontends/headless/headless_desktop.h"
 #include "frontends/headless/headless_screen.h"
 #include "frontends/headless/scripted_input.h"
@@ -65,7 +66,8 @@ class HeadlessMachine {
   HeadlessScreen screen{clock};
   ScriptedInput input;
   HeadlessDesktop desktop;
-  MemoryLevelShelf shelf;  // the level packs the game finds
+  MemoryLevelShelf shelf;     // the level packs the game finds
+  MemoryReplayShelf replays;  // the replays the game keeps
 
  private:
   MachineSetup setup_;

@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "core/replay.h"
 #include "frontends/common/file_level_shelf.h"
 #include "frontends/common/pad_state.h"
+#include "frontends/common/small_file.h"
 #include "frontends/headless/headless_machine.h"
 #include "frontends/headless/json_writer.h"
 #include "frontends/headless/state_dump.h"
@@ -31,6 +33,8 @@ struct BadScript {
 };
 
 constexpr int kAnyNumber = -1;
+// A replay plays its own recorded frames whatever the timer says; the machine ticks at 60 a second.
+constexpr uint32_t kReplayFrameMs = 16;
 
 // Every command of the script: how many arguments it takes and what it does. The table is the
 // reference `quillox-sim --help` prints.
@@ -79,7 +83,12 @@ constexpr CommandShape kCommands[] = {
     {"run", 2, 1, false, "run MS COND [MAX]",
      "timer events MS ms apart until COND holds (Flag, !Flag, Name=N, Name<N, Name>N), at most "
      "MAX (default 100000; exit 3 when reached)"},
-    {"dump", 0, 0, false, "dump", "the whole state as one line of JSON"},
+    {"dump", 0, 1, false, "dump [game]",
+     "the whole state as one line of JSON; with game, play's part alone (its flags, the game's "
+     "counters, the random generator and the sprites)"},
+    {"replay", 1, 0, false, "replay FILE",
+     "watches the replay FILE (relative to the script's folder) to its last frame, in frames of "
+     "16 ms; a replay the game refuses stops the script"},
     {"palette", 0, 0, false, "palette", "the palette on screen: 256 [r, g, b] as one JSON line"},
     {"shot", 1, 0, false, "shot FILE", "the picture last shown, as an 8-bit BMP"},
     {"close", 0, 0, false, "close", "the window's close command"},
@@ -278,7 +287,8 @@ class Simulator {
       return std::nullopt;
     }
     if (w[0] == "dump") {
-      out_ << DumpState(*machine_) << "\n";
+      if (w.size() > 1 && w[1] != "game") throw BadScript{"expected dump or dump game"};
+      out_ << (w.size() > 1 ? DumpGameState(*machine_) : DumpState(*machine_)) << "\n";
     } else if (w[0] == "palette") {
       Palette();
     } else if (w[0] == "shot") {
@@ -405,6 +415,8 @@ class Simulator {
         machine_->Frame(ms);
     } else if (verb == "run") {
       return Run(w);
+    } else if (verb == "replay") {
+      return WatchReplay(w[1]);
     } else if (verb == "close") {
       game.Close();
     }
@@ -456,6 +468,23 @@ class Simulator {
         return kScriptRunTooLong;
       }
       machine_->Frame(ms);
+    }
+    return std::nullopt;
+  }
+
+  std::optional<int> WatchReplay(const std::string& file) {
+    StoredText text = ReadSmallRegularFile(scriptFolder_ / file, kMaxReplayBytes);
+    if (text.kind != StoredText::Kind::kText) {
+      err_ << "replay: cannot read " << file << "\n";
+      return kScriptBad;
+    }
+    Game& game = machine_->Program();
+    game.WatchReplay(std::move(text.text), file);
+    while (game.WatchingReplay() && !game.ReplayWatched() && !game.Ended())
+      machine_->Frame(kReplayFrameMs);
+    if (!game.ReplayWatched()) {
+      err_ << "replay: " << file << " was not played to its end\n";
+      return kScriptBad;
     }
     return std::nullopt;
   }

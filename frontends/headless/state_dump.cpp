@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontends/headless/state_dump.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "frontends/headless/json_writer.h"
 #include "frontends/headless/state_fields.h"
 #include "media/canvas_font.h"
@@ -274,6 +278,35 @@ void WritePacks(JsonWriter& json, const PackChoice& packs, bool demo) {
 }
 
 }  // namespace
+
+std::string DumpGameState(HeadlessMachine& machine) {
+  const World& world = machine.Program().world;
+  const ModeFlags& f = world.flags;
+  const BonusState& bonus = world.play.counters.bonus;
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("flags");
+  json.BeginObject();
+  // Play's own flags: which screen is up around it, and whether it is watched again, differ.
+  VisitFlags(f, bonus, [&json](const char* name, bool value) {
+    static constexpr std::string_view kPlayFlags[] = {
+        "BallLaunched",  "ServePending", "Paused",       "GameOver",
+        "GameCompleted", "BonusActive",  "BonusExpired", "MovingBricks"};
+    if (std::find(std::begin(kPlayFlags), std::end(kPlayFlags), std::string_view(name)) ==
+        std::end(kPlayFlags)) {
+      return;
+    }
+    json.Key(name);
+    json.Value(value);
+  });
+  json.EndObject();
+  WriteGroup(json, "game", world.play.counters, [](const auto& g, auto v) { VisitGame(g, v); });
+  json.Key("random");
+  json.Value(world.play.random.State());
+  WriteSprites(json, world.play.sprites);
+  json.EndObject();
+  return json.Text();
+}
 
 std::string DumpState(HeadlessMachine& machine) {
   Game& game = machine.Program();

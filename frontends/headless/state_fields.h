@@ -32,6 +32,7 @@ void VisitFlags(const ModeFlags& f, const BonusState& bonus, Visit&& visit) {
   visit("MovingBricks", f.movingBricks);
   visit("EditorShown", f.editorShown);
   visit("TestPlay", f.testPlay);
+  visit("WatchingReplay", f.watchingReplay);
 }
 
 template <class Visit>
@@ -93,6 +94,10 @@ void VisitShell(const ShellState& s, Visit&& visit) {
   visit("AwaitingKey", s.awaitingKey);
   // The high-score screen's pack: its place in the list of packs, 0 the built-in set.
   visit("TablePack", s.tablePack);
+  // The table's row chosen to watch again, -1 for none; the notice that it cannot be; fast forward.
+  visit("TableRow", s.tableRow);
+  visit("ReplayRefused", s.replayRefused);
+  visit("ReplayFast", s.replayFast);
 }
 
 }  // namespace quillox

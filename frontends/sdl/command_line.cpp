@@ -28,6 +28,23 @@ std::optional<PictureAspect> ParseAspect(std::string_view text) {
   return std::nullopt;
 }
 
+// "--name VALUE" or "--name=VALUE": whether `word` is the option `name`. Its value is the next
+// word (which `at` then moves to) or what follows '='; nothing when the option is the last word.
+bool TakesValue(std::string_view word, std::string_view name,
+                std::span<const char* const> arguments, std::size_t& at,
+                std::optional<std::string_view>& value) {
+  value.reset();
+  if (word == name) {
+    if (at + 1 < arguments.size()) value = arguments[++at];
+    return true;
+  }
+  if (word.size() > name.size() && word.starts_with(name) && word[name.size()] == '=') {
+    value = word.substr(name.size() + 1);
+    return true;
+  }
+  return false;
+}
+
 CommandLine Refuse(CommandLine line, std::string error) {
   line.action = CommandLine::Action::kUsageError;
   line.error = std::move(error);
@@ -71,53 +88,37 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       line.window = word == "--window";
       continue;
     }
-    if (word == "--scale" || word.starts_with("--scale=")) {
-      std::string_view value;
-      if (word == "--scale") {
-        if (i + 1 == arguments.size()) return Refuse(line, "--scale needs a number");
-        value = arguments[++i];
-      } else {
-        value = word.substr(word.find('=') + 1);
-      }
-      line.scale = ParseScale(value);
+    std::optional<std::string_view> value;
+    if (TakesValue(word, "--scale", arguments, i, value)) {
+      if (!value) return Refuse(line, "--scale needs a number");
+      line.scale = ParseScale(*value);
       if (!line.scale) {
         return Refuse(
-            line, "--scale takes a whole number from 1 to 16, not '" + std::string(value) + "'");
+            line, "--scale takes a whole number from 1 to 16, not '" + std::string(*value) + "'");
       }
       continue;
     }
-    if (word == "--aspect" || word.starts_with("--aspect=")) {
-      std::string_view value;
-      if (word == "--aspect") {
-        if (i + 1 == arguments.size()) return Refuse(line, "--aspect needs 4:3 or square");
-        value = arguments[++i];
-      } else {
-        value = word.substr(word.find('=') + 1);
-      }
-      line.aspect = ParseAspect(value);
+    if (TakesValue(word, "--aspect", arguments, i, value)) {
+      if (!value) return Refuse(line, "--aspect needs 4:3 or square");
+      line.aspect = ParseAspect(*value);
       if (!line.aspect) {
-        return Refuse(line, "--aspect takes 4:3 or square, not '" + std::string(value) + "'");
+        return Refuse(line, "--aspect takes 4:3 or square, not '" + std::string(*value) + "'");
       }
       continue;
     }
-    if (word == "--language" || word.starts_with("--language=")) {
-      if (word == "--language") {
-        if (i + 1 == arguments.size()) return Refuse(line, "--language needs a language's code");
-        line.language = arguments[++i];
-      } else {
-        line.language = word.substr(word.find('=') + 1);
-      }
-      if (line.language.empty()) return Refuse(line, "--language needs a language's code");
+    if (TakesValue(word, "--language", arguments, i, value)) {
+      if (!value || value->empty()) return Refuse(line, "--language needs a language's code");
+      line.language = *value;
       continue;
     }
-    if (word == "--levels" || word.starts_with("--levels=")) {
-      if (word == "--levels") {
-        if (i + 1 == arguments.size()) return Refuse(line, "--levels needs a level pack's file");
-        line.levels = arguments[++i];
-      } else {
-        line.levels = word.substr(word.find('=') + 1);
-      }
-      if (line.levels.empty()) return Refuse(line, "--levels needs a level pack's file");
+    if (TakesValue(word, "--levels", arguments, i, value)) {
+      if (!value || value->empty()) return Refuse(line, "--levels needs a level pack's file");
+      line.levels = *value;
+      continue;
+    }
+    if (TakesValue(word, "--replay", arguments, i, value)) {
+      if (!value || value->empty()) return Refuse(line, "--replay needs a replay's file");
+      line.replay = *value;
       continue;
     }
     if (word.starts_with("--")) return Refuse(line, "unknown option '" + std::string(word) + "'");
@@ -158,6 +159,8 @@ std::string UsageText() {
          "                   locale such as de_AT.UTF-8, whatever the settings say\n"
          "      --levels FILE\n"
          "                   play the level pack FILE: NOVÁ HRA starts it at once\n"
+         "      --replay FILE\n"
+         "                   watch a game again from its replay FILE, then the table\n"
          "  --               end the options: no word after it is one\n"
          "\n"
          "The first word that is not an option decides as it always has: exactly\n"
@@ -172,6 +175,11 @@ std::string UsageText() {
          "install's prefix, your own in $XDG_DATA_HOME/Quillox/levels\n"
          "(~/.local/share/Quillox/levels), each a *.txt file; with more than the\n"
          "built-in levels, NOVÁ HRA asks which to play.\n"
+         "\n"
+         "Replays: every game you play is kept in $XDG_DATA_HOME/Quillox/replays\n"
+         "(~/.local/share/Quillox/replays): the games in the high-score tables and\n"
+         "the last ten others. NEJLEPŠÍ HRÁČI plays a row's game again (Up, Down,\n"
+         "Enter; Space held runs it four times as fast, Esc goes back).\n"
          "\n"
          "Settings and high scores: $XDG_CONFIG_HOME/Voxmarra/Quillox.ini\n"
          "(~/.config/Voxmarra/Quillox.ini). See quillox(6) for the keys.\n";

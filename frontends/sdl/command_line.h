@@ -33,6 +33,8 @@ struct CommandLine {
   std::string language;
   // --levels FILE: a level pack to play, listed first and chosen; empty when not given.
   std::string levels;
+  // --replay FILE: a replay to watch once the game has started; empty when not given.
+  std::string replay;
 
   // What the game's start-up is handed as its first argument.
   std::string GameArgument() const;

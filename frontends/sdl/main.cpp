@@ -2,14 +2,18 @@
 // quillox [OPTION]... [-nofullscreen]: the game on the whole screen, or in a window.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 
 #include "app/game.h"
+#include "core/replay.h"
 #include "frontends/common/built_in_font_list.h"
 #include "frontends/common/file_level_shelf.h"
+#include "frontends/common/file_replay_shelf.h"
 #include "frontends/common/file_settings_storage.h"
 #include "frontends/common/language_wishes.h"
+#include "frontends/common/small_file.h"
 #include "frontends/sdl/command_line.h"
 #include "frontends/sdl/error_box.h"
 #include "frontends/sdl/gl_driver_probe.h"
@@ -28,25 +32,38 @@ namespace {
 // ends within this time.
 constexpr std::chrono::seconds kLongestTeardown{1};
 
-int RunGame(const std::string& firstArgument, std::optional<int> scale,
-            std::optional<quillox::PictureAspect> aspect, const std::string& language,
-            const std::string& levels) {
+// The replay the player named, watched once the menu is up; a file that cannot be read is one
+// line, and the game goes on.
+void WatchReplayFile(quillox::Game& game, quillox::Desktop& desktop, const std::string& file) {
+  quillox::StoredText text = quillox::ReadSmallRegularFile(file, quillox::kMaxReplayBytes);
+  if (text.kind != quillox::StoredText::Kind::kText) {
+    desktop.Warn("quillox: the replay " + file +
+                 " cannot be played: " + (text.problem.empty() ? "no such file" : text.problem));
+    return;
+  }
+  game.WatchReplay(std::move(text.text), file);
+}
+
+int RunGame(const quillox::CommandLine& line) {
   quillox::ShutdownDeadline deadline(kLongestTeardown);  // the last to go
   quillox::SdlSession session;
   quillox::SdlWindowSlot window;
   quillox::SdlClock clock;
-  quillox::SdlScreen screen(clock, window, scale);
+  quillox::SdlScreen screen(clock, window, line.scale);
   quillox::BuiltInFonts fonts;
   quillox::SdlSound sound(clock, quillox::SdlSound::Opening::kWhenAsked);
   quillox::SdlInput input(window);
-  quillox::SdlDesktop desktop(window, quillox::ReadLanguageWishes(language));
+  quillox::SdlDesktop desktop(window, quillox::ReadLanguageWishes(line.language));
   const auto storage = quillox::OpenPlayerSettings();
   quillox::FileLevelShelf shelf = quillox::OpenPlayerShelf(
-      levels.empty() ? std::nullopt : std::optional<std::filesystem::path>(levels));
-  quillox::Platform platform{clock, screen, fonts, sound, input, desktop, *storage, shelf};
+      line.levels.empty() ? std::nullopt : std::optional<std::filesystem::path>(line.levels));
+  quillox::FileReplayShelf replays(
+      quillox::PlayerReplaysFolderFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+  quillox::Platform platform{clock, screen, fonts, sound, input, desktop, *storage, shelf, replays};
 
   quillox::Game game(platform);
-  game.Start(firstArgument, aspect);
+  game.Start(line.GameArgument(), line.aspect);
+  if (!line.replay.empty()) WatchReplayFile(game, desktop, line.replay);
   // What the window need not wait for.
   quillox::RunMessageLoop(game, clock, input, screen, sound,
                           [&session] { session.StartPads(quillox::DefaultConfigFolder()); });
@@ -78,7 +95,7 @@ int main(int argc, char** argv) {
       break;
   }
   try {
-    return RunGame(line.GameArgument(), line.scale, line.aspect, line.language, line.levels);
+    return RunGame(line);
   } catch (const std::exception& error) {
     quillox::ShowErrorBox(error.what(), nullptr);
     return 1;

@@ -14,6 +14,7 @@
 #include "frontends/common/file_level_shelf.h"
 #include "frontends/common/file_settings_storage.h"
 #include "frontends/common/language_wishes.h"
+#include "frontends/common/memory_replay_shelf.h"
 #include "frontends/sdl/event_dispatcher.h"
 #include "frontends/sdl/sdl_clock.h"
 #include "frontends/sdl/sdl_desktop.h"
@@ -89,7 +90,10 @@ int main() {
     // The browser's own language comes as LANG (emscripten sets it from navigator.languages).
     quillox::SdlDesktop desktop(window, quillox::ReadLanguageWishes(""));
     const auto shelf = OpenKeptShelf();
-    quillox::Platform platform{clock, screen, fonts, sound, input, desktop, *storage, *shelf};
+    // The page keeps replays for the visit only: a browser's storage is small and shared.
+    quillox::MemoryReplayShelf replays;
+    quillox::Platform platform{clock,   screen,   fonts,  sound,  input,
+                               desktop, *storage, *shelf, replays};
 
     quillox::Game game(platform);
     // A page may take the browser's full screen only after a key or a click: the game starts in

@@ -7,6 +7,7 @@
 #include "platform/api/fonts.h"
 #include "platform/api/input_device.h"
 #include "platform/api/level_shelf.h"
+#include "platform/api/replay_shelf.h"
 #include "platform/api/screen_device.h"
 #include "platform/api/settings_storage.h"
 #include "platform/api/sound_device.h"
@@ -22,6 +23,7 @@ struct Platform {
   Desktop& desktop;
   SettingsStorage& storage;
   LevelShelf& shelf;
+  ReplayShelf& replays;
 };
 
 }  // namespace quillox

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every game the player plays is recorded as it goes and kept when it ends; any kept one can be
+// watched again. This is the game object's part of it: taking a game's start and its frames,
+// writing and pruning the kept replays, and playing one back in place of the devices and the
+// clock, while nothing the player set or won changes.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/world.h"
+#include "core/replay.h"
+#include "platform/api/desktop.h"
+#include "platform/api/replay_shelf.h"
+
+namespace quillox {
+
+// How much faster a replay runs while the fast-forward key is held.
+inline constexpr int kFastForwardMoves = 4;
+
+class ReplaySession {
+ public:
+  ReplaySession(World& world, ReplayShelf& shelf, Desktop& desktop, std::string_view version)
+      : world_(world), shelf_(shelf), desktop_(desktop), version_(version) {}
+
+  // A game (no demo, no test play) is about to be set up: what it starts from is taken now.
+  void BeginRecording();
+  bool Recording() const { return recording_; }
+  // The game ended (lost, completed, left, closed): its replay is written, old ones removed.
+  void FinishRecording();
+  // The name entry after the game put `name` in its table: the game's replay takes it, and so
+  // stays as long as the row does.
+  void NameLastReplay(const std::string& name);
+
+  // Plays the replay `text` again from its start. False, with one line to the terminal naming
+  // `shownName` and the table's notice, for one that cannot be played.
+  bool Watch(std::string_view text, std::string_view shownName);
+  // The newest replay of row `row` of the table of the pack at `pack` in the list.
+  bool WatchRow(std::size_t pack, int row);
+  void StopWatching();
+  bool Watching() const { return world_.flags.watchingReplay; }
+  // The last frame has been played: the picture holds until the player leaves.
+  bool WatchEnded() const { return Watching() && watchEnded_; }
+
+  // The frame's moves: how many (four while a replay runs fast), then around each move, its
+  // start (a watched frame put in place of the devices, the pause and the clock; false once the
+  // replay is over) and its end (a recorded frame kept; a game that ended there is written).
+  int MovesThisFrame() const;
+  bool BeginMove(int32_t& lag);
+  void EndMove(int32_t lag);
+
+ private:
+  void Keep(const std::string& name, const Replay& replay);
+  void RemoveOldReplays();
+  void Refuse(std::string_view shownName, const std::string& why);
+  void CheckTheEnd();
+
+  World& world_;
+  ReplayShelf& shelf_;
+  Desktop& desktop_;
+  std::string version_;
+
+  bool recording_ = false;
+  Replay recorded_;
+  ReplayRecorder recorder_;
+  bool pausedAtMoveStart_ = false;
+  // The last game's replay and its file, until the next game: a name entry names it.
+  std::optional<std::string> lastName_;
+
+  Replay watched_;
+  std::optional<ReplayPlayer> player_;
+  ReplayFrame frame_;
+  bool watchEnded_ = false;
+  // A frame's clock readings were not all asked for: play went another way than recorded.
+  bool clockOutOfStep_ = false;
+};
+
+}  // namespace quillox
