@@ -224,6 +224,10 @@ void ReplaySession::CheckTheEnd() {
                           world_.flags.gameOver,
                           world_.flags.gameCompleted};
   if (reached == watched_.end && !clockOutOfStep_ && world_.playClock.Unanswered() == 0) return;
+  if (reached == watched_.end) {
+    desktop_.Warn("quillox: the replay went out of step: its serves came at other moments");
+    return;
+  }
   desktop_.Warn("quillox: the replay went out of step: it ended with " +
                 std::to_string(watched_.end.score) + " points at level " +
                 std::to_string(watched_.end.levelNumber) + ", watched again with " +
