@@ -154,8 +154,9 @@ void Game::RunFrame(int32_t lagCount) {
   lastLagCount_ = lagCount;
   ++frameCount_;
   FollowLanguage();
-  // Between two sprite passes, as a key would start a game.
-  if (pendingReplay_ && world.flags.menuActive && display.IsReady()) {
+  // Once the logo is gone, between two sprite passes, as a key would start a game.
+  const bool logoGone = world.flags.menuActive || !world.flags.logoShown;
+  if (pendingReplay_ && logoGone && display.IsReady()) {
     const PendingReplay pending = std::move(*pendingReplay_);
     pendingReplay_.reset();
     replays_.Watch(pending.text, pending.shownName);

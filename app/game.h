@@ -48,8 +48,8 @@ class Game final : public ScreenFlow {
   // The window's close command (also the menu's last line): the display goes, the music stops,
   // nothing is saved but the replay of a game in play.
   void Close();
-  // Plays the replay `text` (from a file the player named, `shownName`) as soon as the menu is
-  // up, or now when it is; a replay that cannot be played is refused with one line.
+  // Plays the replay `text` (from a file the player named, `shownName`) from the next frame, or
+  // once the logo is gone; a replay that cannot be played is refused with one line.
   void WatchReplay(std::string text, std::string shownName);
   bool WatchingReplay() const { return replays_.Watching() || pendingReplay_.has_value(); }
   // The replay being watched has played its last frame.

@@ -35,6 +35,8 @@ struct BadScript {
 constexpr int kAnyNumber = -1;
 // A replay plays its own recorded frames whatever the timer says; the machine ticks at 60 a second.
 constexpr uint32_t kReplayFrameMs = 16;
+// The frames a replay may take: the longest replay file holds fewer.
+constexpr long kLongestReplayFrames = 100'000'000;
 
 // Every command of the script: how many arguments it takes and what it does. The table is the
 // reference `quillox-sim --help` prints.
@@ -480,8 +482,11 @@ class Simulator {
     }
     Game& game = machine_->Program();
     game.WatchReplay(std::move(text.text), file);
-    while (game.WatchingReplay() && !game.ReplayWatched() && !game.Ended())
+    for (long frames = 0; frames < kLongestReplayFrames && game.WatchingReplay() &&
+                          !game.ReplayWatched() && !game.Ended();
+         ++frames) {
       machine_->Frame(kReplayFrameMs);
+    }
     if (!game.ReplayWatched()) {
       err_ << "replay: " << file << " was not played to its end\n";
       return kScriptBad;

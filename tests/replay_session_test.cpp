@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every game played is kept as a replay when it ends, however it ends; the table's rows play
+// theirs again, exactly, and watching changes nothing the player set, won or keeps.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/replay.h"
+#include "core/replay_keeping.h"
+#include "frontends/headless/state_dump.h"
+#include "quillox_version.h"
+#include "tests/support/game_fixture.h"
+
+namespace quillox {
+namespace {
+
+class ReplaySessionTest : public testing::Test {
+ protected:
+  ReplaySessionTest() { fixture.SkipLogo(); }
+
+  Game& game() { return fixture.game(); }
+  World& world() { return fixture.world(); }
+  MemoryReplayShelf& shelf() { return fixture.machine().replays; }
+
+  void Key(uint16_t key) {
+    game().OnKeyDown(key, PhysicalKeyOnUsKeyboard(key));
+    game().OnKeyUp(key, PhysicalKeyOnUsKeyboard(key));
+  }
+  // A game from `score` points with no spare ball: served, launched, steered left a while, lost.
+  void PlayAndLose(int32_t score = 0) {
+    world().shell.hidden.startLives = 0;
+    world().shell.hidden.startScore = score;
+    game().NewGame();
+    ScriptedInput& input = fixture.machine().input;
+    input.keys[kKeySpace] = true;
+    input.keys[kKeyLeft] = true;
+    for (int frame = 0; frame < 20000 && !world().flags.gameOver; ++frame)
+      fixture.Frames(16);
+    input.keys[kKeySpace] = false;
+    input.keys[kKeyLeft] = false;
+    ASSERT_TRUE(world().flags.gameOver);
+  }
+  std::string OnlyReplay() {
+    EXPECT_EQ(shelf().replays.size(), 1u);
+    return shelf().replays.empty() ? std::string() : shelf().replays.begin()->second;
+  }
+
+  test::GameFixture fixture;
+};
+
+TEST_F(ReplaySessionTest, AGameIsKeptAsItEndsWithWhatItStartedFrom) {
+  world().shell.settings.gameSpeed = GameSpeed::kFast;
+  world().shell.hidden.bonusCycle = 300;
+  PlayAndLose(700);
+  std::string error;
+  const std::optional<Replay> replay = ReadReplay(OnlyReplay(), kVersion, error);
+  ASSERT_TRUE(replay) << error;
+  EXPECT_EQ(replay->start.speed, GameSpeed::kFast);
+  EXPECT_EQ(replay->start.hidden.startScore, 700);
+  EXPECT_EQ(replay->start.hidden.bonusCycle, 300);
+  EXPECT_EQ(replay->end.score, world().play.counters.score);
+  EXPECT_TRUE(replay->end.gameOver);
+  EXPECT_GT(replay->frameCount, 10u);
+  EXPECT_EQ(shelf().replays.begin()->first, "replay-000001.txt");
+}
+
+TEST_F(ReplaySessionTest, AGameLeftWithEscOrByClosingIsKeptToo) {
+  game().NewGame();
+  fixture.Frames(16, 30);
+  Key(kKeyEsc);
+  EXPECT_EQ(shelf().replays.size(), 1u);
+  game().NewGame();
+  fixture.Frames(16, 30);
+  game().Close();
+  EXPECT_EQ(shelf().replays.size(), 2u);
+}
+
+TEST_F(ReplaySessionTest, NeitherTheDemoNorATestPlayIsRecorded) {
+  world().flags.demoMode = true;
+  game().NewGame();
+  fixture.Frames(16, 300);
+  Key(kKeyEsc);
+  EXPECT_TRUE(shelf().replays.empty());
+}
+
+TEST_F(ReplaySessionTest, TheNameEnteredStaysWithTheReplayAndItsRowPlaysItAgainExactly) {
+  PlayAndLose(1500);
+  ASSERT_TRUE(world().flags.nameEntry);
+  const std::string ended = DumpGameState(fixture.machine());
+  for (int i = 0; i < 7; ++i)
+    Key(kKeyBackspace);
+  Key(kKeyA + 4);
+  Key(kKeyA + 21);
+  Key(kKeyA);
+  Key(kKeyEnter);
+  ASSERT_TRUE(world().flags.highScoresShown);
+  EXPECT_NE(OnlyReplay().find("\nname EVA\n"), std::string::npos);
+  const auto settingsFile = fixture.settingsFile().text;
+  const Settings settings = world().shell.settings;
+  const auto kept = shelf().replays;
+
+  // EVA's 1500 points are the fifth row: Up chooses the last row first.
+  Key(kKeyUp);
+  Key(kKeyEnter);
+  ASSERT_TRUE(world().flags.watchingReplay);
+  EXPECT_FALSE(world().flags.highScoresShown);
+  for (int frame = 0; frame < 20000 && !game().ReplayWatched(); ++frame)
+    fixture.Frames(16);
+  EXPECT_EQ(DumpGameState(fixture.machine()), ended);
+  EXPECT_FALSE(world().flags.nameEntry) << "a game watched again asks for no name";
+
+  Key(kKeyEsc);
+  EXPECT_FALSE(world().flags.watchingReplay);
+  EXPECT_TRUE(world().flags.highScoresShown);
+  EXPECT_EQ(fixture.settingsFile().text, settingsFile);
+  EXPECT_EQ(world().shell.settings.highScorePoints, settings.highScorePoints);
+  EXPECT_EQ(world().shell.settings.highScoreNames, settings.highScoreNames);
+  EXPECT_EQ(world().shell.settings.gameSpeed, settings.gameSpeed);
+  EXPECT_EQ(shelf().replays, kept);
+}
+
+TEST_F(ReplaySessionTest, SpaceHeldRunsTheReplayFourTimesAsFast) {
+  PlayAndLose();
+  const std::string text = OnlyReplay();
+  std::string error;
+  const uint32_t frames = ReadReplay(text, kVersion, error)->frameCount;
+  game().WatchReplay(text, "game");
+  fixture.Frames(16);  // the replay starts on this frame
+  game().OnKeyDown(kKeySpace, PhysicalKeyOnUsKeyboard(kKeySpace));
+  int watched = 0;
+  while (!game().ReplayWatched() && watched < 20000) {
+    fixture.Frames(16);
+    ++watched;
+  }
+  EXPECT_LE(watched, static_cast<int>(frames / 4 + 2));
+  EXPECT_GE(watched, static_cast<int>(frames / 4));
+}
+
+TEST_F(ReplaySessionTest, AReplayThatCannotBePlayedIsRefusedAndTheTableSaysSo) {
+  PlayAndLose(1500);
+  Key(kKeyEnter);  // the name entry's "ANONYM"
+  std::string& text = shelf().replays.begin()->second;
+  text[text.size() / 2] ^= 1;
+  Key(kKeyUp);
+  Key(kKeyEnter);
+  EXPECT_FALSE(world().flags.watchingReplay);
+  EXPECT_TRUE(world().flags.highScoresShown);
+  EXPECT_TRUE(world().shell.state.replayRefused);
+  fixture.Frames(16);
+  bool noticeShown = false;
+  for (const DrawnText& drawn : game().display.LastCanvas().Drawn())
+    noticeShown = noticeShown || drawn.text == "REPLAY NENÍ K DISPOZICI";
+  EXPECT_TRUE(noticeShown);
+}
+
+TEST_F(ReplaySessionTest, TheLastTenGamesStayAndTheTablesGamesStayBeyondThem) {
+  PlayAndLose(1500);
+  Key(kKeyEnter);  // into the table as "ANONYM"
+  for (int game = 0; game < 11; ++game) {
+    Key(kKeyEsc);
+    PlayAndLose();
+  }
+  EXPECT_EQ(shelf().replays.size(), kKeptOtherReplays + 1);
+  EXPECT_TRUE(shelf().replays.count("replay-000001.txt")) << "the table's game";
+  EXPECT_FALSE(shelf().replays.count("replay-000002.txt")) << "the oldest of the others";
+  EXPECT_TRUE(shelf().replays.count("replay-000012.txt"));
+}
+
+}  // namespace
+}  // namespace quillox
