@@ -99,15 +99,22 @@ class BenchGame {
   }
 
   // From the menu, a new game on level 20 (98 bricks) until the ball is served; from then on the
-  // player sweeps the paddle. False if the ball is not served.
-  bool ToPlay() {
+  // player sweeps the paddle. False if the ball is not served. The game starts as Enter on
+  // "NOVÁ HRA" starts it, unless `start` starts it otherwise.
+  template <class Start>
+  bool ToPlay(Start start) {
     if (!ToStillMenu()) return false;
     game_.world.shell.hidden.startLevel = 20;
-    game_.OnKeyDown(kKeyEnter, PhysicalKeyOnUsKeyboard(kKeyEnter));  // "NOVÁ HRA"
+    start(game_);
     for (int i = 0; i < 1000 && game_.world.play.counters.ballsInPlay == 0; ++i)
       Frame();
     sweeping_ = true;
     return game_.world.play.counters.ballsInPlay == 1 && game_.world.play.counters.bricksLeft == 98;
+  }
+  bool ToPlay() {
+    return ToPlay([](Game& game) {
+      game.OnKeyDown(kKeyEnter, PhysicalKeyOnUsKeyboard(kKeyEnter));  // "NOVÁ HRA"
+    });
   }
 
   // One timer event, 16 ms after the last. A sweep holds Left for 20 frames, then Right for 20
@@ -123,6 +130,7 @@ class BenchGame {
   }
 
   Game& game() { return game_; }
+  MemoryReplayShelf& Replays() { return replays_; }
   const ConvertingScreen& screen() const { return screen_; }
   uint32_t LastPixel() const { return screen_.LastPixel(); }
 
