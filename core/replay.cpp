@@ -4,7 +4,11 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/api/replay_shelf.h"
+
 namespace quillox {
+
+static_assert(kMaxReplayShelfBytes == kMaxReplayBytes, "a shelf reads every file a replay may be");
 namespace {
 
 constexpr std::string_view kFirstLine = "# Quillox replay";
@@ -30,20 +34,42 @@ std::string Hex(uint64_t value) {
   return text;
 }
 
+// A number only as the program writes it (no leading zero, no "-0"), so that a replay has one
+// text and nothing can hide in another.
 template <class Number>
 bool ParseNumber(std::string_view text, Number& value) {
-  if (text.empty()) return false;
+  const std::string_view digits = text.substr(!text.empty() && text[0] == '-' ? 1 : 0);
+  if (digits.empty() || (digits[0] == '0' && text.size() > 1)) return false;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size();
+}
+
+bool IsControl(char c) {
+  return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
 }
 
 // A value kept on one line: line ends and other control characters become blanks.
 std::string OneLine(std::string_view text) {
   std::string line(text);
   for (char& c : line) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    if (IsControl(c)) c = ' ';
   }
   return line;
+}
+
+// A value as OneLine leaves it.
+bool IsOneLine(std::string_view text) {
+  for (const char c : text) {
+    if (IsControl(c)) return false;
+  }
+  return true;
+}
+
+// Words as the program writes them: one blank between two, none before the first or after the
+// last.
+bool SingleSpaced(std::string_view line) {
+  return line.empty() ||
+         (line.front() != ' ' && line.back() != ' ' && line.find("  ") == std::string_view::npos);
 }
 
 void AppendNumber(std::string& out, int64_t value) {
@@ -77,6 +103,7 @@ void AppendChanges(std::string& out, char kind, const auto& before, const auto& 
 // Applies one frame's line to `frame` (whose input holds the frame before): false for a line that
 // is not a frame. `repeats` is how many more frames the same line stands for.
 bool ParseFrameLine(std::string_view line, ReplayFrame& frame, uint32_t& repeats) {
+  if (!SingleSpaced(line)) return false;
   std::size_t at = 0;
   std::string_view word = NextWord(line, at);
   repeats = 0;
@@ -150,6 +177,7 @@ std::optional<std::string_view> ValueOf(std::string_view line, std::string_view 
 template <class Number>
 bool ParseNumbers(std::string_view text, std::vector<Number>& numbers, std::size_t count) {
   numbers.clear();
+  if (!SingleSpaced(text)) return false;
   std::size_t at = 0;
   while (true) {
     const std::string_view word = NextWord(text, at);
@@ -182,16 +210,23 @@ class HeaderReader {
  public:
   HeaderReader(std::string_view text, std::size_t& at) : text_(text), at_(at) {}
 
-  bool Read(ReplayStart& start, std::string& error) {
+  // Reads on only from a replay of `version`: another version's lines may be others.
+  bool Read(ReplayStart& start, std::string_view version, std::string& error) {
     std::vector<int64_t> n;
     std::string_view line;
     if (!Line("version", line, error)) return false;
     start.version = std::string(line);
+    if (start.version != version) {
+      error = "it was recorded by version " + OneLine(start.version) + ", this is " +
+              std::string(version);
+      return false;
+    }
     // The pack's line is there only for a pack other than the built-in set.
     std::size_t before = at_;
     std::string_view next;
     if (NextLine(text_, at_, next) && ValueOf(next, "pack")) {
       start.packName = std::string(*ValueOf(next, "pack"));
+      if (start.packName.empty() || !IsOneLine(start.packName)) return Bad("pack", error);
     } else {
       at_ = before;
     }
@@ -234,8 +269,10 @@ class HeaderReader {
     start.rowMarksSlide = n[1] == 1;
     start.levels.clear();
     for (int64_t i = 0; i < n[0]; ++i) {
-      if (!NextLine(text_, at_, line) || line.substr(0, 2) != kLevelLinePrefix)
+      if (!NextLine(text_, at_, line) || line.substr(0, 2) != kLevelLinePrefix ||
+          !IsOneLine(line)) {
         return Bad("levels", error);
+      }
       start.levels += line.substr(2);
       start.levels += '\n';
     }
@@ -371,9 +408,10 @@ std::string FormatReplay(const Replay& replay) {
       out, "end",
       {replay.frameCount, e.score, e.lives, e.levelNumber, e.bricksLeft, e.gameOver, e.completed});
   if (!replay.playerName.empty()) AppendLine(out, "name", OneLine(replay.playerName));
-  const uint64_t checksum = Checksum(out);
+  // Over every byte before the check line, as ReadReplay checks it.
+  const uint64_t check = Checksum(out);
   out += kCheckKey;
-  out += Hex(checksum);
+  out += Hex(check);
   out += '\n';
   return out;
 }
@@ -399,12 +437,7 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string_view version
     return std::nullopt;
   }
   Replay replay;
-  if (!HeaderReader(text, at).Read(replay.start, error)) return std::nullopt;
-  if (replay.start.version != version) {
-    error =
-        "it was recorded by version " + replay.start.version + ", this is " + std::string(version);
-    return std::nullopt;
-  }
+  if (!HeaderReader(text, at).Read(replay.start, version, error)) return std::nullopt;
   if (!NextLine(text, at, line) || line != kFramesLine) {
     error = "its frames are missing";
     return std::nullopt;
@@ -445,6 +478,10 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string_view version
                 n[6] == 1};
   if (NextLine(text, at, line) && ValueOf(line, "name")) {
     replay.playerName = std::string(*ValueOf(line, "name"));
+    if (replay.playerName.empty() || !IsOneLine(replay.playerName)) {
+      error = "its \"name\" line is damaged";
+      return std::nullopt;
+    }
     NextLine(text, at, line);
   }
   if (at != text.size() || line.substr(0, kCheckKey.size()) != kCheckKey) {

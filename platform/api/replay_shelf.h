@@ -3,6 +3,7 @@
 // Where finished games are kept to be watched again. The window keeps them as files in
 // $XDG_DATA_HOME/Quillox/replays; the simulator and the tests in memory or a folder of their own.
 // The game names the files (core/replay_keeping.h) and decides which to keep.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@
 
 namespace quillox {
 
+// A shelf never reads a file bigger than a replay may be (core/replay.h's kMaxReplayBytes).
+inline constexpr std::size_t kMaxReplayShelfBytes = 16 * 1024 * 1024;
+
 class ReplayShelf {
  public:
   virtual ~ReplayShelf() = default;
@@ -18,7 +22,7 @@ class ReplayShelf {
   // The names of the replays kept, in the order of their names.
   virtual std::vector<std::string> List() = 0;
   // One replay's text; missing, or unreadable with the reason (a file bigger than
-  // core/replay.h's kMaxReplayBytes is not read).
+  // kMaxReplayShelfBytes is not read).
   virtual StoredText Read(std::string_view name) = 0;
   // Stores `text` as `name` (a plain file name, no folder), making the folder if missing, as one
   // step: a crash leaves the old file or the new one. False with the reason in `error`.
