@@ -107,7 +107,8 @@ class ReplayPlayer {
 std::string FormatReplay(const Replay& replay);
 
 // Reads a replay made by the program of `version`. Nothing, with one line in `error`, for a file
-// of another version, a damaged or cut one, or one that is no replay.
+// of another version, a damaged or cut one, or one that is no replay. One game has one text: what
+// reads is exactly what FormatReplay writes of it.
 std::optional<Replay> ReadReplay(std::string_view text, std::string_view version,
                                  std::string& error);
 

@@ -3,6 +3,7 @@
 // replay that reads is written back as the very same bytes (one game has one text), and its frames
 // play out exactly as many as its "end" line counts.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -17,24 +18,47 @@ constexpr std::string_view kVersion = "1.1.0";
 // time would only try the fuzzer's patience, not the player.
 constexpr uint32_t kMostFramesWalked = 1 << 20;
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+void ReadOne(std::string_view text) {
   using namespace quillox;
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
   std::string error;
   const auto replay = ReadReplay(text, kVersion, error);
   if (!replay) {
     if (error.empty() || error.find('\n') != std::string::npos) std::abort();
-    return 0;
+    return;
   }
   if (FormatReplay(*replay) != text) std::abort();
-  if (replay->frameCount > kMostFramesWalked) return 0;
+  if (replay->frameCount > kMostFramesWalked) return;
   ReplayPlayer player(*replay);
   ReplayFrame frame;
   while (player.Next(frame)) {
     if (player.FramesPlayed() > replay->frameCount) std::abort();
   }
   if (player.FramesPlayed() != replay->frameCount) std::abort();
+}
+
+// `text` up to its last check line, with a check line that fits what comes before it: FNV-1a of
+// 64 bits, as docs/replay-format.md has it.
+std::string Resealed(std::string_view text) {
+  const std::size_t checkAt = text.rfind("\ncheck ");
+  const std::string_view body =
+      text.substr(0, checkAt == std::string_view::npos ? text.size() : checkAt + 1);
+  uint64_t hash = 14695981039346656037ull;
+  for (const char c : body) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  char check[32];
+  std::snprintf(check, sizeof check, "check %016llx\n", static_cast<unsigned long long>(hash));
+  return std::string(body) + check;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  ReadOne(text);
+  // The bytes again under a right checksum: almost no change behind the checksum would get past
+  // it otherwise, and the lines behind it are what the reader has to judge.
+  ReadOne(Resealed(text));
   return 0;
 }
