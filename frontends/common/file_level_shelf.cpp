@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "frontends/common/player_data_files.h"
 #include "frontends/common/private_folders.h"
 #include "frontends/common/replace_file.h"
 #include "frontends/common/small_file.h"
@@ -27,23 +28,11 @@ std::vector<std::filesystem::path> PackFiles(const std::filesystem::path& folder
   return files;
 }
 
-bool PlainPackName(std::string_view name) {
-  return name.size() > kPackExtension.size() && name.front() != '.' &&
-         name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos &&
-         name.substr(name.size() - kPackExtension.size()) == kPackExtension;
-}
-
 }  // namespace
 
 std::optional<std::filesystem::path> PlayerLevelsFolderFrom(const char* xdgDataHome,
                                                             const char* home) {
-  if (xdgDataHome != nullptr && xdgDataHome[0] == '/') {
-    return std::filesystem::path(xdgDataHome) / "Quillox" / "levels";
-  }
-  if (home != nullptr && home[0] == '/') {
-    return std::filesystem::path(home) / ".local" / "share" / "Quillox" / "levels";
-  }
-  return std::nullopt;
+  return PlayerDataFolderFrom(xdgDataHome, home, "levels");
 }
 
 std::filesystem::path ShippedLevelsFolder(const std::filesystem::path& programFolder) {
@@ -92,7 +81,7 @@ std::vector<ShelfFile> FileLevelShelf::List() {
 
 bool FileLevelShelf::Save(std::string_view fileName, std::string_view text, std::string& savedPath,
                           std::string& error) {
-  if (!PlainPackName(fileName)) {
+  if (!PlainTextFileName(fileName)) {
     // Built apart and moved in: gcc 12 warns falsely about a literal put into a string that is
     // then appended to, in an optimised build.
     std::string reason = "'";

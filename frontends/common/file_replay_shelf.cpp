@@ -4,21 +4,13 @@
 #include <algorithm>
 #include <system_error>
 
+#include "frontends/common/player_data_files.h"
 #include "frontends/common/private_folders.h"
 #include "frontends/common/replace_file.h"
 #include "frontends/common/small_file.h"
 
 namespace quillox {
 namespace {
-
-constexpr std::string_view kReplayExtension = ".txt";
-
-// A name that stays in the folder and is no hidden file: the game's own names are all such.
-bool PlainReplayName(std::string_view name) {
-  return name.size() > kReplayExtension.size() && name.front() != '.' &&
-         name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos &&
-         name.substr(name.size() - kReplayExtension.size()) == kReplayExtension;
-}
 
 // Built apart and moved out: gcc 12 warns falsely about a literal put into a string that is then
 // appended to, in an optimised build.
@@ -32,13 +24,7 @@ std::string NotPlainReason(std::string_view name) {
 
 std::optional<std::filesystem::path> PlayerReplaysFolderFrom(const char* xdgDataHome,
                                                              const char* home) {
-  if (xdgDataHome != nullptr && xdgDataHome[0] == '/') {
-    return std::filesystem::path(xdgDataHome) / "Quillox" / "replays";
-  }
-  if (home != nullptr && home[0] == '/') {
-    return std::filesystem::path(home) / ".local" / "share" / "Quillox" / "replays";
-  }
-  return std::nullopt;
+  return PlayerDataFolderFrom(xdgDataHome, home, "replays");
 }
 
 FileReplayShelf::FileReplayShelf(std::optional<std::filesystem::path> folder)
@@ -52,7 +38,8 @@ std::vector<std::string> FileReplayShelf::List() {
     // Only what Read and Remove take: a hidden file or a folder is no replay of ours.
     std::string name = entry.path().filename().string();
     std::error_code typeError;
-    if (PlainReplayName(name) && entry.is_regular_file(typeError)) names.push_back(std::move(name));
+    if (PlainTextFileName(name) && entry.is_regular_file(typeError))
+      names.push_back(std::move(name));
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -60,12 +47,12 @@ std::vector<std::string> FileReplayShelf::List() {
 
 StoredText FileReplayShelf::Read(std::string_view name) {
   if (!folder_) return {};
-  if (!PlainReplayName(name)) return {StoredText::Kind::kUnreadable, {}, NotPlainReason(name)};
+  if (!PlainTextFileName(name)) return {StoredText::Kind::kUnreadable, {}, NotPlainReason(name)};
   return ReadSmallRegularFile(*folder_ / std::string(name), kMaxReplayShelfBytes);
 }
 
 bool FileReplayShelf::Save(std::string_view name, std::string_view text, std::string& error) {
-  if (!PlainReplayName(name)) {
+  if (!PlainTextFileName(name)) {
     error = NotPlainReason(name);
     return false;
   }
@@ -78,7 +65,7 @@ bool FileReplayShelf::Save(std::string_view name, std::string_view text, std::st
 }
 
 void FileReplayShelf::Remove(std::string_view name) {
-  if (!folder_ || !PlainReplayName(name)) return;
+  if (!folder_ || !PlainTextFileName(name)) return;
   // One already gone, or one that cannot go, leaves nothing for the game to do.
   std::error_code error;
   std::filesystem::remove(*folder_ / std::string(name), error);
