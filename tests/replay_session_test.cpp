@@ -3,13 +3,17 @@
 // theirs again, exactly, and watching changes nothing the player set, won or keeps.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "core/replay.h"
 #include "core/replay_keeping.h"
+#include "frontends/headless/memory_settings_storage.h"
+#include "frontends/headless/sim_script.h"
 #include "frontends/headless/state_dump.h"
 #include "quillox_version.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace quillox {
 namespace {
@@ -164,6 +168,30 @@ TEST_F(ReplaySessionTest, TheLastTenGamesStayAndTheTablesGamesStayBeyondThem) {
   EXPECT_TRUE(shelf().replays.count("replay-000001.txt")) << "the table's game";
   EXPECT_FALSE(shelf().replays.count("replay-000002.txt")) << "the oldest of the others";
   EXPECT_TRUE(shelf().replays.count("replay-000012.txt"));
+}
+
+// The simulator keeps a game's replay in a folder; another run watches that file to its end, and
+// play's part of the dump is the line the game ended with.
+TEST(SimulatorReplays, AReplayFileEndsWhereItsGameEnded) {
+  const test::TempDir folder;
+  const std::string played =
+      "replays kept\narg -nofullscreen\nstart\nup SPACE\nframe 16 2\ndown ENTER\nframe 16 2\n"
+      "hold SPACE\nhold RIGHT\nframe 16 40\nrelease RIGHT\nrun 16 Lives=-1 100000\ndump game\n"
+      "dump\n";
+  const std::string watched =
+      "arg -nofullscreen\nstart\nreplay kept/replay-000001.txt\ndump game\n";
+  std::string ended, dumps;
+  for (const std::string& script : {played, watched}) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    MemorySettingsStorage storage;
+    ASSERT_EQ(RunSimScript(in, out, err, storage, folder.path()), kScriptDone) << err.str();
+    EXPECT_EQ(err.str().find("out of step"), std::string::npos) << err.str();
+    (ended.empty() ? ended : dumps) = out.str();
+  }
+  const std::string endedGame = ended.substr(0, ended.find('\n') + 1);
+  EXPECT_NE(ended.find("\"replays\":[\"replay-000001.txt\"]"), std::string::npos) << ended;
+  EXPECT_EQ(dumps, endedGame);
 }
 
 }  // namespace

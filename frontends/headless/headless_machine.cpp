@@ -5,9 +5,11 @@ namespace quillox {
 
 HeadlessMachine::HeadlessMachine(const MachineSetup& setup, SettingsStorage& storage)
     : setup_(setup),
+      replaysOnDisk_(setup.replaysFolder ? std::make_optional<FileReplayShelf>(setup.replaysFolder)
+                                         : std::nullopt),
       fonts_(setup.courierInstalled),
       sound_(setup.soundDevice),
-      platform_{clock, screen, fonts_, sound_, input, desktop, storage, shelf, replays} {
+      platform_{clock, screen, fonts_, sound_, input, desktop, storage, shelf, ReplaysKept()} {
   desktop.dpi = setup.dpi;
   desktop.languages = setup.languages;
   input.joystick.attached = setup.joystick;

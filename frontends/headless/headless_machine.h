@@ -2,6 +2,7 @@
 #pragma once
 // A whole simulated machine around the game: virtual clock, a screen that keeps what it was
 // shown, silent sound, scripted input and a desktop of chosen resolution.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "app/game.h"
 #include "frontends/common/built_in_font_list.h"
+#include "frontends/common/file_replay_shelf.h"
 #include "frontends/common/memory_level_shelf.h"
 #include "frontends/common/memory_replay_shelf.h"
 #include "frontends/headless/headless_desktop.h"
@@ -28,6 +30,8 @@ struct MachineSetup {
   bool soundDevice = true;
   bool joystick = true;
   LanguageWishes languages{};  // the desktop's variables and --language; none: Czech
+  // A folder the game keeps its replays in, as files; none: in memory (`replays` below).
+  std::optional<std::filesystem::path> replaysFolder = std::nullopt;
 };
 
 class HeadlessMachine {
@@ -67,10 +71,16 @@ class HeadlessMachine {
   ScriptedInput input;
   HeadlessDesktop desktop;
   MemoryLevelShelf shelf;     // the level packs the game finds
-  MemoryReplayShelf replays;  // the replays the game keeps
+  MemoryReplayShelf replays;  // the replays the game keeps, unless the setup names a folder
+  // Where the game keeps its replays: `replays`, or the setup's folder.
+  ReplayShelf& ReplaysKept() {
+    if (replaysOnDisk_) return *replaysOnDisk_;
+    return replays;
+  }
 
  private:
   MachineSetup setup_;
+  std::optional<FileReplayShelf> replaysOnDisk_;
   BuiltInFonts fonts_;
   SilentSoundDevice sound_;
   Platform platform_;

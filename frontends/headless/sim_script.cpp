@@ -60,6 +60,9 @@ constexpr CommandShape kCommands[] = {
     {"pack", 1, 1, true, "pack FILE [shipped|player|commandline]",
      "the level pack FILE (relative to the script's folder) is on the machine's shelf, read now "
      "from the disk; the game lists the shelf once, as it starts (default: the player's)"},
+    {"replays", 1, 0, true, "replays FOLDER",
+     "the game keeps its replays as files in FOLDER (relative to the script's folder), made if "
+     "missing (default: in memory)"},
     {"start", 0, 0, true, "start", "the program starts: the game's start-up and the logo"},
     {"down", 1, 1, false, "down KEY [COUNT]", "COUNT key-down events (default 1)"},
     {"up", 1, 1, false, "up KEY [COUNT]", "COUNT key-up events"},
@@ -319,6 +322,8 @@ class Simulator {
       setup_.joystick = false;
     } else if (verb == "pack") {
       AddPack(w);
+    } else if (verb == "replays") {
+      setup_.replaysFolder = scriptFolder_ / w[1];
     } else if (verb == "start") {
       machine_ = std::make_unique<HeadlessMachine>(setup_, storage_);
       machine_->shelf.files = packs_;

@@ -371,6 +371,12 @@ std::string DumpState(HeadlessMachine& machine) {
   WriteSounds(json, machine.sounds);
   WriteEditor(json, game.world.shell.editor);
   WriteShelf(json, machine.shelf);
+  // The replays the game keeps, by name.
+  json.Key("replays");
+  json.BeginArray();
+  for (const std::string& name : machine.ReplaysKept().List())
+    json.Value(name);
+  json.EndArray();
   json.EndObject();
   return json.Text();
 }
