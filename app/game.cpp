@@ -156,16 +156,12 @@ void Game::RunFrame(int32_t lagCount) {
   FollowLanguage();
   // Once the logo is gone, between two sprite passes, as a key would start a game.
   const bool logoGone = world.flags.menuActive || !world.flags.logoShown;
-  if (pendingReplay_ && logoGone && display.IsReady()) {
-    const PendingReplay pending = std::move(*pendingReplay_);
-    pendingReplay_.reset();
-    replays_.Watch(pending.text, pending.shownName);
-  }
+  if (replays_.Loaded() && logoGone && display.IsReady()) replays_.WatchLoaded();
   quillox::RunFrame(world.play, world.shell, display, platform.desktop, replays_, lagCount);
 }
 
-void Game::WatchReplay(std::string text, std::string shownName) {
-  pendingReplay_ = PendingReplay{std::move(text), std::move(shownName)};
+void Game::WatchReplay(std::string_view text, std::string_view shownName) {
+  replays_.Load(text, shownName);
 }
 
 void Game::WatchReplayOf(std::size_t pack, int row) {

@@ -49,9 +49,9 @@ class Game final : public ScreenFlow {
   // nothing is saved but the replay of a game in play.
   void Close();
   // Plays the replay `text` (from a file the player named, `shownName`) from the next frame, or
-  // once the logo is gone; a replay that cannot be played is refused with one line.
-  void WatchReplay(std::string text, std::string shownName);
-  bool WatchingReplay() const { return replays_.Watching() || pendingReplay_.has_value(); }
+  // once the logo is gone; a replay that cannot be played is refused at once, with one line.
+  void WatchReplay(std::string_view text, std::string_view shownName);
+  bool WatchingReplay() const { return replays_.Watching() || replays_.Loaded(); }
   // The replay being watched has played its last frame.
   bool ReplayWatched() const { return replays_.WatchEnded(); }
 
@@ -95,11 +95,7 @@ class Game final : public ScreenFlow {
 
   KeyHandlers keys_{world.shell, world.play.counters};
   ReplaySession replays_;
-  // A replay named on the command line, played once the menu is up.
-  struct PendingReplay {
-    std::string text, shownName;
-  };
-  std::optional<PendingReplay> pendingReplay_;
+
   // The levels a test play stands in for, put back when it ends.
   std::optional<LevelText> levelsBeforeTestPlay_;
   LanguageWishes languageWishes_;

@@ -132,15 +132,28 @@ bool ReplaySession::WatchRow(std::size_t pack, int row) {
   return Watch(text.text, *name);
 }
 
-bool ReplaySession::Watch(std::string_view text, std::string_view shownName) {
+bool ReplaySession::Load(std::string_view text, std::string_view shownName) {
   std::string error;
   std::optional<Replay> replay = ReadReplay(text, version_, error);
   if (!replay) {
     Refuse(shownName, error);
     return false;
   }
+  loaded_ = std::move(*replay);
+  return true;
+}
+
+bool ReplaySession::Watch(std::string_view text, std::string_view shownName) {
+  if (!Load(text, shownName)) return false;
+  WatchLoaded();
+  return true;
+}
+
+void ReplaySession::WatchLoaded() {
+  if (!loaded_) return;
   if (recording_) FinishRecording();
-  watched_ = std::move(*replay);
+  watched_ = std::move(*loaded_);
+  loaded_.reset();
   const ReplayStart& start = watched_.start;
   Play& play = world_.play;
   ModeFlags& f = world_.flags;
@@ -168,7 +181,7 @@ bool ReplaySession::Watch(std::string_view text, std::string_view shownName) {
   watchEnded_ = false;
   clockOutOfStep_ = false;
   quillox::NewGame(play);
-  return true;
+  if (player_->Done()) EndWatchedFrames();
 }
 
 void ReplaySession::StopWatching() {
@@ -182,27 +195,35 @@ void ReplaySession::StopWatching() {
 }
 
 int ReplaySession::MovesThisFrame() const {
-  return Watching() && world_.shell.state.replayFast ? kFastForwardMoves : 1;
+  return Watching() && !watchEnded_ && world_.shell.state.replayFast ? kFastForwardMoves : 1;
 }
 
 bool ReplaySession::BeginMove(int32_t& lag) {
   if (recording_) pausedAtMoveStart_ = world_.flags.paused;
   if (!Watching()) return true;
-  if (watchEnded_ || !player_ || !player_->Next(frame_)) {
-    // Told once, as the last frame has been played.
-    if (!watchEnded_) CheckTheEnd();
-    watchEnded_ = true;
-    return false;
+  if (!watchEnded_ && player_->Next(frame_)) {
+    world_.flags.paused = frame_.paused;
+    world_.play.input.Restore(frame_.input);
+    world_.playClock.Give(frame_.clockReadings);
+    lag = frame_.lag;
+    return true;
   }
-  world_.flags.paused = frame_.paused;
-  world_.play.input.Restore(frame_.input);
-  world_.playClock.Give(frame_.clockReadings);
-  lag = frame_.lag;
+  // A game that was lost or completed goes on as its end went on for its player: the paddle
+  // glides home and sliding bricks slide, with nobody steering. A game left before its end holds
+  // still where it was left.
+  if (!watched_.end.gameOver) return false;
+  world_.flags.paused = false;
+  world_.play.input.Restore(InputSnapshot{});
+  world_.playClock.Give({});
   return true;
 }
 
 void ReplaySession::EndMove(int32_t lag) {
-  if (Watching() && world_.playClock.Unasked() != 0) clockOutOfStep_ = true;
+  if (Watching() && !watchEnded_) {
+    if (world_.playClock.Unasked() != 0) clockOutOfStep_ = true;
+    // Told once, as the last frame has been played.
+    if (player_->Done()) EndWatchedFrames();
+  }
   if (!recording_) return;
   ReplayFrame frame;
   frame.lag = lag;
@@ -215,7 +236,8 @@ void ReplaySession::EndMove(int32_t lag) {
 }
 
 // A replay that does not end where its game ended has gone out of step: the player is told.
-void ReplaySession::CheckTheEnd() {
+void ReplaySession::EndWatchedFrames() {
+  watchEnded_ = true;
   const GameCounters& c = world_.play.counters;
   const ReplayEnd reached{c.score,
                           c.lives,

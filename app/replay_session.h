@@ -37,6 +37,10 @@ class ReplaySession {
   // Plays the replay `text` again from its start. False, with one line to the terminal naming
   // `shownName` and the table's notice, for one that cannot be played.
   bool Watch(std::string_view text, std::string_view shownName);
+  // The same in two steps: the replay read (or refused) now, played once WatchLoaded is called.
+  bool Load(std::string_view text, std::string_view shownName);
+  bool Loaded() const { return loaded_.has_value(); }
+  void WatchLoaded();
   // The newest replay of row `row` of the table of the pack at `pack` in the list.
   bool WatchRow(std::size_t pack, int row);
   void StopWatching();
@@ -45,8 +49,9 @@ class ReplaySession {
   bool WatchEnded() const { return Watching() && watchEnded_; }
 
   // The frame's moves: how many (four while a replay runs fast), then around each move, its
-  // start (a watched frame put in place of the devices, the pause and the clock; false once the
-  // replay is over) and its end (a recorded frame kept; a game that ended there is written).
+  // start (a watched frame put in place of the devices, the pause and the clock; once the frames
+  // are over, a lost or completed game goes on with nobody steering, any other holds still:
+  // false) and its end (a recorded frame kept; a game that ended there is written).
   int MovesThisFrame() const;
   bool BeginMove(int32_t& lag);
   void EndMove(int32_t lag);
@@ -55,7 +60,8 @@ class ReplaySession {
   void Keep(const std::string& name, const Replay& replay);
   void RemoveOldReplays();
   void Refuse(std::string_view shownName, const std::string& why);
-  void CheckTheEnd();
+  // The last recorded frame has been played: whether the game ended as recorded is told now.
+  void EndWatchedFrames();
 
   World& world_;
   ReplayShelf& shelf_;
@@ -69,6 +75,7 @@ class ReplaySession {
   // The last game's replay and its file, until the next game: a name entry names it.
   std::optional<std::string> lastName_;
 
+  std::optional<Replay> loaded_;
   Replay watched_;
   std::optional<ReplayPlayer> player_;
   ReplayFrame frame_;

@@ -93,6 +93,8 @@ class ReplayPlayer {
   // The next frame, or false after the last (or at text that is not a frame: ReadReplay refuses
   // such a replay before it is ever played).
   bool Next(ReplayFrame& frame);
+  // Every frame has been given.
+  bool Done() const { return repeatsLeft_ == 0 && at_ >= frames_.size(); }
   uint32_t FramesPlayed() const { return played_; }
 
  private:

@@ -480,13 +480,13 @@ class Simulator {
   }
 
   std::optional<int> WatchReplay(const std::string& file) {
-    StoredText text = ReadSmallRegularFile(scriptFolder_ / file, kMaxReplayBytes);
+    const StoredText text = ReadSmallRegularFile(scriptFolder_ / file, kMaxReplayBytes);
     if (text.kind != StoredText::Kind::kText) {
       err_ << "replay: cannot read " << file << "\n";
       return kScriptBad;
     }
     Game& game = machine_->Program();
-    game.WatchReplay(std::move(text.text), file);
+    game.WatchReplay(text.text, file);
     for (long frames = 0; frames < kLongestReplayFrames && game.WatchingReplay() &&
                           !game.ReplayWatched() && !game.Ended();
          ++frames) {

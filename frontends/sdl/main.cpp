@@ -35,13 +35,13 @@ constexpr std::chrono::seconds kLongestTeardown{1};
 // The replay the player named, watched once the menu is up; a file that cannot be read is one
 // line, and the game goes on.
 void WatchReplayFile(quillox::Game& game, quillox::Desktop& desktop, const std::string& file) {
-  quillox::StoredText text = quillox::ReadSmallRegularFile(file, quillox::kMaxReplayBytes);
+  const quillox::StoredText text = quillox::ReadSmallRegularFile(file, quillox::kMaxReplayBytes);
   if (text.kind != quillox::StoredText::Kind::kText) {
     desktop.Warn("quillox: the replay " + file +
                  " cannot be played: " + (text.problem.empty() ? "no such file" : text.problem));
     return;
   }
-  game.WatchReplay(std::move(text.text), file);
+  game.WatchReplay(text.text, file);
 }
 
 int RunGame(const quillox::CommandLine& line) {
