@@ -102,7 +102,11 @@ void ReplaySession::RemoveOldReplays() {
 }
 
 void ReplaySession::Refuse(std::string_view shownName, const std::string& why) {
-  desktop_.Warn("quillox: the replay " + std::string(shownName) + " cannot be played: " + why);
+  Refuse("quillox: the replay " + std::string(shownName) + " cannot be played: " + why);
+}
+
+void ReplaySession::Refuse(const std::string& line) {
+  desktop_.Warn(line);
   ShellState& state = world_.shell.state;
   state.replayRefused = true;
   state.replayRefusedMs = world_.shell.clock.Ticks();
@@ -121,7 +125,7 @@ bool ReplaySession::WatchRow(std::size_t pack, int row) {
   }
   const std::optional<std::string> name = ReplayOfRow(kept, tableRow);
   if (!name) {
-    Refuse("of row " + std::to_string(row + 1), "none is kept");
+    Refuse("quillox: no replay is kept of row " + std::to_string(row + 1) + " of the table");
     return false;
   }
   const StoredText text = shelf_.Read(*name);

@@ -59,7 +59,9 @@ class ReplaySession {
  private:
   void Keep(const std::string& name, const Replay& replay);
   void RemoveOldReplays();
+  // One line to the terminal, and the table's notice.
   void Refuse(std::string_view shownName, const std::string& why);
+  void Refuse(const std::string& line);
   // The last recorded frame has been played: whether the game ended as recorded is told now.
   void EndWatchedFrames();
 
