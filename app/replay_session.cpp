@@ -10,6 +10,9 @@
 namespace quillox {
 namespace {
 
+// What a recording may take, leaving room under the size a replay may have for its other lines.
+constexpr std::size_t kLongestRecording = kMaxReplayBytes - 64 * 1024;
+
 // The name a table's rows are kept under: empty for the built-in set's table.
 std::string TableName(const PackChoice& packs, std::size_t pack) {
   const std::size_t table = TablePackOf(packs, pack);
@@ -237,6 +240,12 @@ void ReplaySession::EndMove(int32_t lag) {
   world_.playClock.ClearReadings();
   recorder_.Add(recorded_, frame);
   if (world_.flags.gameOver) FinishRecording();
+  // Some forty hours of play: a replay that long could not be read back, so none is kept.
+  if (recording_ && recorded_.frames.size() + recorded_.start.levels.size() > kLongestRecording) {
+    recording_ = false;
+    world_.playClock.Record(false);
+    desktop_.Warn("quillox: this game is too long to be kept as a replay");
+  }
 }
 
 // A replay that does not end where its game ended has gone out of step: the player is told.

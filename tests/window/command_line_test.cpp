@@ -100,25 +100,36 @@ TEST(CommandLine, AnyOtherDoubleDashWordIsAnUnknownOption) {
   }
 }
 
-// --levels FILE names a pack to play; the file itself is read as the game starts.
-TEST(CommandLine, LevelsTakesAFile) {
+// --levels FILE names a pack to play and --replay FILE a replay to watch; the files themselves are
+// read as the game starts.
+TEST(CommandLine, LevelsAndReplayTakeAFile) {
+  struct Option {
+    const char* name;
+    std::string CommandLine::*file;
+  };
   struct Case {
     std::vector<const char*> words;
-    const char* levels;  // nullptr: refused
+    const char* file;  // nullptr: refused
   };
-  for (const Case& c : {Case{{}, ""}, Case{{"--levels", "mine.txt"}, "mine.txt"},
-                        Case{{"--levels=/tmp/a b.txt", "-nofullscreen"}, "/tmp/a b.txt"},
-                        Case{{"--levels", "--window"}, "--window"},
-                        Case{{"--", "--levels", "x.txt"}, ""}, Case{{"--levels"}, nullptr},
-                        Case{{"--levels="}, nullptr}, Case{{"--levels", ""}, nullptr}}) {
-    const CommandLine line = Parse(c.words);
-    const std::string words = testing::PrintToString(c.words);
-    if (c.levels == nullptr) {
-      EXPECT_EQ(line.action, Action::kUsageError) << words;
-      EXPECT_NE(line.error.find("--levels"), std::string::npos) << line.error;
-    } else {
-      EXPECT_EQ(line.action, Action::kPlay) << words;
-      EXPECT_EQ(line.levels, c.levels) << words;
+  for (const Option& option :
+       {Option{"levels", &CommandLine::levels}, Option{"replay", &CommandLine::replay}}) {
+    const std::string name = std::string("--") + option.name;
+    const std::string joined = name + "=/tmp/a b.txt";
+    const std::string empty = name + "=";
+    for (const Case& c : {Case{{}, ""}, Case{{name.c_str(), "mine.txt"}, "mine.txt"},
+                          Case{{joined.c_str(), "-nofullscreen"}, "/tmp/a b.txt"},
+                          Case{{name.c_str(), "--window"}, "--window"},
+                          Case{{"--", name.c_str(), "x.txt"}, ""}, Case{{name.c_str()}, nullptr},
+                          Case{{empty.c_str()}, nullptr}, Case{{name.c_str(), ""}, nullptr}}) {
+      const CommandLine line = Parse(c.words);
+      const std::string words = testing::PrintToString(c.words);
+      if (c.file == nullptr) {
+        EXPECT_EQ(line.action, Action::kUsageError) << words;
+        EXPECT_NE(line.error.find(name), std::string::npos) << line.error;
+      } else {
+        EXPECT_EQ(line.action, Action::kPlay) << words;
+        EXPECT_EQ(line.*option.file, c.file) << words;
+      }
     }
   }
 }
