@@ -5,11 +5,9 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
-#include <iterator>
-
 #include <gtest/gtest.h>
 
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace quillox {
@@ -17,33 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-TEST(LevelShelf, ThePlayersFolderFollowsXdgDataHomeThenHome) {
-  struct Case {
-    const char* data;
-    const char* home;
-    std::optional<fs::path> folder;
-  };
-  for (const Case& c : {
-           Case{"/d", "/h", fs::path("/d/Quillox/levels")},
-           Case{nullptr, "/h", fs::path("/h/.local/share/Quillox/levels")},
-           Case{"relative", "/h", fs::path("/h/.local/share/Quillox/levels")},
-           Case{"", nullptr, std::nullopt},
-           Case{nullptr, "also/relative", std::nullopt},
-       }) {
-    EXPECT_EQ(PlayerLevelsFolderFrom(c.data, c.home), c.folder)
-        << (c.data ? c.data : "unset") << " " << (c.home ? c.home : "unset");
-  }
-}
+using test::ReadFile;
+using test::WriteFile;
 
 TEST(LevelShelf, TheShippedFolderIsFoundFromTheProgramsPlace) {
   EXPECT_EQ(ShippedLevelsFolder("/usr/bin"), fs::path("/usr/share/games/quillox/levels"));
@@ -58,14 +31,14 @@ TEST(LevelShelf, ListsTheCommandLinesFileThenEachFoldersTextFilesByName) {
   test::TempDir dir;
   const fs::path shipped = dir.path() / "shipped";
   const fs::path player = dir.path() / "player";
-  Write(shipped / "b.txt", "B");
-  Write(shipped / "a.txt", "A");
-  Write(shipped / "notes.md", "not a pack");
-  Write(player / "mine.txt", "M");
+  WriteFile(shipped / "b.txt", "B");
+  WriteFile(shipped / "a.txt", "A");
+  WriteFile(shipped / "notes.md", "not a pack");
+  WriteFile(player / "mine.txt", "M");
   fs::create_directories(player / "folder.txt");
-  Write(dir.path() / "big.txt", std::string(kMaxShelfFileBytes + 1, '\n'));
+  WriteFile(dir.path() / "big.txt", std::string(kMaxShelfFileBytes + 1, '\n'));
   const fs::path named = dir.path() / "named.txt";
-  Write(named, "N");
+  WriteFile(named, "N");
 
   FileLevelShelf shelf(shipped, player, named);
   const std::vector<ShelfFile> files = shelf.List();

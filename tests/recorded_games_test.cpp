@@ -6,13 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "frontends/headless/state_dump.h"
+#include "tests/support/files.h"
 #include "tests/support/game_fixture.h"
 
 namespace quillox {
@@ -20,12 +19,7 @@ namespace {
 
 const std::filesystem::path kFolder = std::filesystem::path(QUILLOX_SOURCE_DIR) / "tests/replays";
 
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test::ReadFile;
 
 // What watching saw on the way, beside where it ended.
 struct Seen {
@@ -43,7 +37,7 @@ struct RecordedGame {
 void WatchToTheEnd(test::GameFixture& fixture, const std::string& name, Seen& seen) {
   fixture.SkipLogo();
   Game& game = fixture.game();
-  game.WatchReplay(Contents(kFolder / (name + ".replay")), name);
+  game.WatchReplay(ReadFile(kFolder / (name + ".replay")), name);
   for (int frame = 0; frame < 1'000'000 && !game.ReplayWatched(); ++frame) {
     fixture.Frames(16);
     const World& world = fixture.world();
@@ -66,7 +60,7 @@ TEST_P(RecordedGames, EndAsTheyEndedWhenPlayed) {
   Seen seen;
   WatchToTheEnd(fixture, recorded.name, seen);
   ASSERT_TRUE(fixture.game().ReplayWatched());
-  std::string expected = Contents(kFolder / (std::string(recorded.name) + ".dump"));
+  std::string expected = ReadFile(kFolder / (std::string(recorded.name) + ".dump"));
   if (!expected.empty() && expected.back() == '\n') expected.pop_back();
   EXPECT_EQ(DumpGameState(fixture.machine()), expected);
   EXPECT_EQ(fixture.world().watched->control, recorded.control);
@@ -103,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The pad's game was played with the pad's own keys: they are what the replay holds.
 TEST(RecordedGames, ThePadGameHoldsThePadsKeys) {
-  const std::string text = Contents(kFolder / "pad.replay");
+  const std::string text = ReadFile(kFolder / "pad.replay");
   EXPECT_NE(text.find(" k+" + std::to_string(kKeyPadLeft)), std::string::npos);
   EXPECT_NE(text.find(" k+" + std::to_string(kKeyPadA)), std::string::npos);
 }

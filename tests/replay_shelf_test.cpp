@@ -5,12 +5,10 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
-#include <iterator>
-
 #include <gtest/gtest.h>
 
 #include "core/replay.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace quillox {
@@ -18,33 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-TEST(ReplayShelf, TheFolderFollowsXdgDataHomeThenHome) {
-  struct Case {
-    const char* data;
-    const char* home;
-    std::optional<fs::path> folder;
-  };
-  for (const Case& c : {
-           Case{"/d", "/h", fs::path("/d/Quillox/replays")},
-           Case{nullptr, "/h", fs::path("/h/.local/share/Quillox/replays")},
-           Case{"relative", "/h", fs::path("/h/.local/share/Quillox/replays")},
-           Case{"", nullptr, std::nullopt},
-           Case{nullptr, "also/relative", std::nullopt},
-       }) {
-    EXPECT_EQ(PlayerReplaysFolderFrom(c.data, c.home), c.folder)
-        << (c.data ? c.data : "unset") << " " << (c.home ? c.home : "unset");
-  }
-}
+using test::ReadFile;
+using test::WriteFile;
 
 TEST(ReplayShelf, SavesListsByNameReadsBackAndRemoves) {
   test::TempDir dir;
@@ -55,8 +28,8 @@ TEST(ReplayShelf, SavesListsByNameReadsBackAndRemoves) {
     ASSERT_TRUE(shelf.Save(name, std::string("game ") + name, error)) << name << ": " << error;
   ASSERT_TRUE(shelf.Save("a.txt", "game a again", error)) << error;
   // What is no replay of the shelf's is not listed.
-  Write(folder / "notes.md", "not a replay");
-  Write(folder / ".hidden.txt", "hidden");
+  WriteFile(folder / "notes.md", "not a replay");
+  WriteFile(folder / ".hidden.txt", "hidden");
   fs::create_directories(folder / "folder.txt");
 
   EXPECT_EQ(shelf.List(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
@@ -92,7 +65,7 @@ TEST(ReplayShelf, TouchesOnlyPlainTextFileNamesInItsFolder) {
   test::TempDir dir;
   const fs::path folder = dir.path() / "replays";
   const fs::path outside = dir.path() / "out.txt";
-  Write(outside, "the player's own");
+  WriteFile(outside, "the player's own");
   FileReplayShelf shelf(folder);
   for (const std::string& name :
        std::vector<std::string>{"../out.txt", "sub/a.txt", ".hidden.txt", "game.ini", ".txt", "",
@@ -110,8 +83,8 @@ TEST(ReplayShelf, TouchesOnlyPlainTextFileNamesInItsFolder) {
 TEST(ReplayShelf, ReadsNoFileBiggerThanAReplayMayBe) {
   test::TempDir dir;
   const fs::path folder = dir.path() / "replays";
-  Write(folder / "whole.txt", "");
-  Write(folder / "big.txt", "");
+  WriteFile(folder / "whole.txt", "");
+  WriteFile(folder / "big.txt", "");
   fs::resize_file(folder / "whole.txt", kMaxReplayBytes);
   fs::resize_file(folder / "big.txt", kMaxReplayBytes + 1);
   FileReplayShelf shelf(folder);

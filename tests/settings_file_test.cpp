@@ -10,9 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <vector>
@@ -22,15 +20,14 @@
 #include "frontends/common/file_settings_storage.h"
 #include "frontends/headless/headless_desktop.h"
 #include "frontends/headless/memory_settings_storage.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 namespace quillox {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::ReadFile;
+using test::WriteFile;
 
 // Keeps the warnings for the test to read.
 class WarnedDesktop : public HeadlessDesktop {
@@ -234,10 +231,6 @@ TEST(FileSettingsStorage, ASaveKilledHalfwayLeavesTheOldFileOrTheNewOneWhole) {
     ASSERT_TRUE(now == fileA || now == fileB)
         << "round " << round << ": " << now.size() << " bytes";
   }
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
 }
 
 std::string WholeFile(const std::string& playerName) {
