@@ -70,11 +70,10 @@ void ReplaySession::FinishRecording() {
                    c.bricksLeft,
                    world_.flags.gameOver,
                    world_.flags.gameCompleted};
-  std::vector<std::string> names = shelf_.List();
-  const std::string name = NextReplayName(names);
+  // The replay stays here too: a name entry rewrites its file with the name.
+  const std::string name = NextReplayName(shelf_.List());
   Keep(name, recorded_);
   lastName_ = name;
-  // The frames are in the file now; a name entry rewrites it from what stays here.
 }
 
 void ReplaySession::NameLastReplay(const std::string& name) {
@@ -93,15 +92,21 @@ void ReplaySession::Keep(const std::string& name, const Replay& replay) {
   RemoveOldReplays();
 }
 
-void ReplaySession::RemoveOldReplays() {
+std::vector<KeptReplay> ReplaySession::KeptReplays() {
   std::vector<KeptReplay> kept;
   for (const std::string& name : shelf_.List()) {
     const StoredText text = shelf_.Read(name);
     kept.push_back(
         {name, text.kind == StoredText::Kind::kText ? LabelOf(text.text) : std::nullopt});
   }
-  for (const std::string& name : ReplaysToRemove(kept, AllTableRows(world_.shell.settings)))
+  return kept;
+}
+
+void ReplaySession::RemoveOldReplays() {
+  for (const std::string& name :
+       ReplaysToRemove(KeptReplays(), AllTableRows(world_.shell.settings))) {
     shelf_.Remove(name);
+  }
 }
 
 void ReplaySession::Refuse(std::string_view shownName, const std::string& why) {
@@ -121,12 +126,7 @@ bool ReplaySession::WatchRow(std::size_t pack, int row) {
   if (row < 0 || row >= static_cast<int>(table.names.size())) return false;
   const auto at = static_cast<std::size_t>(row);
   const TableRow tableRow{TableName(shell.packs, pack), table.names[at], table.points[at]};
-  std::vector<KeptReplay> kept;
-  for (const std::string& name : shelf_.List()) {
-    StoredText text = shelf_.Read(name);
-    if (text.kind == StoredText::Kind::kText) kept.push_back({name, LabelOf(text.text)});
-  }
-  const std::optional<std::string> name = ReplayOfRow(kept, tableRow);
+  const std::optional<std::string> name = ReplayOfRow(KeptReplays(), tableRow);
   if (!name) {
     Refuse("quillox: no replay is kept of row " + std::to_string(row + 1) + " of the table");
     return false;

@@ -9,9 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/world.h"
 #include "core/replay.h"
+#include "core/replay_keeping.h"
 #include "platform/api/desktop.h"
 #include "platform/api/replay_shelf.h"
 
@@ -58,6 +60,8 @@ class ReplaySession {
 
  private:
   void Keep(const std::string& name, const Replay& replay);
+  // Every replay kept, with its label (nothing for one that cannot be read).
+  std::vector<KeptReplay> KeptReplays();
   void RemoveOldReplays();
   // One line to the terminal, and the table's notice.
   void Refuse(std::string_view shownName, const std::string& why);
