@@ -97,6 +97,7 @@ std::vector<std::string> ReplaysToRemove(const std::vector<KeptReplay>& kept,
   }
   // The newest first: the first ten that belong to no row stay.
   std::vector<const KeptReplay*> newestFirst;
+  newestFirst.reserve(kept.size());
   for (const KeptReplay& replay : kept)
     newestFirst.push_back(&replay);
   std::stable_sort(newestFirst.begin(), newestFirst.end(),

@@ -20,11 +20,11 @@ namespace {
 
 class ReplaySessionTest : public testing::Test {
  protected:
-  ReplaySessionTest() { fixture.SkipLogo(); }
+  ReplaySessionTest() { fixture_.SkipLogo(); }
 
-  Game& game() { return fixture.game(); }
-  World& world() { return fixture.world(); }
-  MemoryReplayShelf& shelf() { return fixture.machine().replays; }
+  Game& game() { return fixture_.game(); }
+  World& world() { return fixture_.world(); }
+  MemoryReplayShelf& Shelf() { return fixture_.machine().replays; }
 
   void Key(uint16_t key) {
     game().OnKeyDown(key, PhysicalKeyOnUsKeyboard(key));
@@ -35,21 +35,21 @@ class ReplaySessionTest : public testing::Test {
     world().shell.hidden.startLives = 0;
     world().shell.hidden.startScore = score;
     game().NewGame();
-    ScriptedInput& input = fixture.machine().input;
+    ScriptedInput& input = fixture_.machine().input;
     input.keys[kKeySpace] = true;
     input.keys[kKeyLeft] = true;
     for (int frame = 0; frame < 20000 && !world().flags.gameOver; ++frame)
-      fixture.Frames(16);
+      fixture_.Frames(16);
     input.keys[kKeySpace] = false;
     input.keys[kKeyLeft] = false;
     ASSERT_TRUE(world().flags.gameOver);
   }
   std::string OnlyReplay() {
-    EXPECT_EQ(shelf().replays.size(), 1u);
-    return shelf().replays.empty() ? std::string() : shelf().replays.begin()->second;
+    EXPECT_EQ(Shelf().replays.size(), 1u);
+    return Shelf().replays.empty() ? std::string() : Shelf().replays.begin()->second;
   }
 
-  test::GameFixture fixture;
+  test::GameFixture fixture_;
 };
 
 TEST_F(ReplaySessionTest, AGameIsKeptAsItEndsWithWhatItStartedFrom) {
@@ -65,32 +65,32 @@ TEST_F(ReplaySessionTest, AGameIsKeptAsItEndsWithWhatItStartedFrom) {
   EXPECT_EQ(replay->end.score, world().play.counters.score);
   EXPECT_TRUE(replay->end.gameOver);
   EXPECT_GT(replay->frameCount, 10u);
-  EXPECT_EQ(shelf().replays.begin()->first, "replay-000001.txt");
+  EXPECT_EQ(Shelf().replays.begin()->first, "replay-000001.txt");
 }
 
 TEST_F(ReplaySessionTest, AGameLeftWithEscOrByClosingIsKeptToo) {
   game().NewGame();
-  fixture.Frames(16, 30);
+  fixture_.Frames(16, 30);
   Key(kKeyEsc);
-  EXPECT_EQ(shelf().replays.size(), 1u);
+  EXPECT_EQ(Shelf().replays.size(), 1u);
   game().NewGame();
-  fixture.Frames(16, 30);
+  fixture_.Frames(16, 30);
   game().Close();
-  EXPECT_EQ(shelf().replays.size(), 2u);
+  EXPECT_EQ(Shelf().replays.size(), 2u);
 }
 
 TEST_F(ReplaySessionTest, NeitherTheDemoNorATestPlayIsRecorded) {
   world().flags.demoMode = true;
   game().NewGame();
-  fixture.Frames(16, 300);
+  fixture_.Frames(16, 300);
   Key(kKeyEsc);
-  EXPECT_TRUE(shelf().replays.empty());
+  EXPECT_TRUE(Shelf().replays.empty());
 }
 
 TEST_F(ReplaySessionTest, TheNameEnteredStaysWithTheReplayAndItsRowPlaysItAgainExactly) {
   PlayAndLose(1500);
   ASSERT_TRUE(world().flags.nameEntry);
-  const std::string ended = DumpGameState(fixture.machine());
+  const std::string ended = DumpGameState(fixture_.machine());
   for (int i = 0; i < 7; ++i)
     Key(kKeyBackspace);
   Key(kKeyA + 4);
@@ -99,9 +99,9 @@ TEST_F(ReplaySessionTest, TheNameEnteredStaysWithTheReplayAndItsRowPlaysItAgainE
   Key(kKeyEnter);
   ASSERT_TRUE(world().flags.highScoresShown);
   EXPECT_NE(OnlyReplay().find("\nname EVA\n"), std::string::npos);
-  const auto settingsFile = fixture.settingsFile().text;
+  const auto settingsFile = fixture_.settingsFile().text;
   const Settings settings = world().shell.settings;
-  const auto kept = shelf().replays;
+  const auto kept = Shelf().replays;
 
   // EVA's 1500 points are the fifth row: Up chooses the last row first.
   Key(kKeyUp);
@@ -109,18 +109,18 @@ TEST_F(ReplaySessionTest, TheNameEnteredStaysWithTheReplayAndItsRowPlaysItAgainE
   ASSERT_TRUE(world().flags.watchingReplay);
   EXPECT_FALSE(world().flags.highScoresShown);
   for (int frame = 0; frame < 20000 && !game().ReplayWatched(); ++frame)
-    fixture.Frames(16);
-  EXPECT_EQ(DumpGameState(fixture.machine()), ended);
+    fixture_.Frames(16);
+  EXPECT_EQ(DumpGameState(fixture_.machine()), ended);
   EXPECT_FALSE(world().flags.nameEntry) << "a game watched again asks for no name";
 
   Key(kKeyEsc);
   EXPECT_FALSE(world().flags.watchingReplay);
   EXPECT_TRUE(world().flags.highScoresShown);
-  EXPECT_EQ(fixture.settingsFile().text, settingsFile);
+  EXPECT_EQ(fixture_.settingsFile().text, settingsFile);
   EXPECT_EQ(world().shell.settings.highScorePoints, settings.highScorePoints);
   EXPECT_EQ(world().shell.settings.highScoreNames, settings.highScoreNames);
   EXPECT_EQ(world().shell.settings.gameSpeed, settings.gameSpeed);
-  EXPECT_EQ(shelf().replays, kept);
+  EXPECT_EQ(Shelf().replays, kept);
 }
 
 TEST_F(ReplaySessionTest, SpaceHeldRunsTheReplayFourTimesAsFast) {
@@ -129,11 +129,11 @@ TEST_F(ReplaySessionTest, SpaceHeldRunsTheReplayFourTimesAsFast) {
   std::string error;
   const uint32_t frames = ReadReplay(text, kVersion, error)->frameCount;
   game().WatchReplay(text, "game");
-  fixture.Frames(16);  // the replay starts on this frame
+  fixture_.Frames(16);  // the replay starts on this frame
   game().OnKeyDown(kKeySpace, PhysicalKeyOnUsKeyboard(kKeySpace));
   int watched = 0;
   while (!game().ReplayWatched() && watched < 20000) {
-    fixture.Frames(16);
+    fixture_.Frames(16);
     ++watched;
   }
   EXPECT_LE(watched, static_cast<int>(frames / 4 + 2));
@@ -143,14 +143,14 @@ TEST_F(ReplaySessionTest, SpaceHeldRunsTheReplayFourTimesAsFast) {
 TEST_F(ReplaySessionTest, AReplayThatCannotBePlayedIsRefusedAndTheTableSaysSo) {
   PlayAndLose(1500);
   Key(kKeyEnter);  // the name entry's "ANONYM"
-  std::string& text = shelf().replays.begin()->second;
+  std::string& text = Shelf().replays.begin()->second;
   text[text.size() / 2] ^= 1;
   Key(kKeyUp);
   Key(kKeyEnter);
   EXPECT_FALSE(world().flags.watchingReplay);
   EXPECT_TRUE(world().flags.highScoresShown);
   EXPECT_TRUE(world().shell.state.replayRefused);
-  fixture.Frames(16);
+  fixture_.Frames(16);
   bool noticeShown = false;
   for (const DrawnText& drawn : game().display.LastCanvas().Drawn())
     noticeShown = noticeShown || drawn.text == "REPLAY NENÍ K DISPOZICI";
@@ -164,10 +164,10 @@ TEST_F(ReplaySessionTest, TheLastTenGamesStayAndTheTablesGamesStayBeyondThem) {
     Key(kKeyEsc);
     PlayAndLose();
   }
-  EXPECT_EQ(shelf().replays.size(), kKeptOtherReplays + 1);
-  EXPECT_TRUE(shelf().replays.count("replay-000001.txt")) << "the table's game";
-  EXPECT_FALSE(shelf().replays.count("replay-000002.txt")) << "the oldest of the others";
-  EXPECT_TRUE(shelf().replays.count("replay-000012.txt"));
+  EXPECT_EQ(Shelf().replays.size(), kKeptOtherReplays + 1);
+  EXPECT_TRUE(Shelf().replays.count("replay-000001.txt")) << "the table's game";
+  EXPECT_FALSE(Shelf().replays.count("replay-000002.txt")) << "the oldest of the others";
+  EXPECT_TRUE(Shelf().replays.count("replay-000012.txt"));
 }
 
 // The simulator keeps a game's replay in a folder; another run watches that file to its end, and

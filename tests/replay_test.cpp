@@ -47,7 +47,7 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
   return text;
 }
 
-ReplayFrame Frame(int32_t lag, std::vector<int> keys = {}, bool paused = false,
+ReplayFrame Frame(int32_t lag, const std::vector<int>& keys = {}, bool paused = false,
                   std::vector<uint32_t> clockReadings = {}) {
   ReplayFrame frame;
   frame.lag = lag;
@@ -77,6 +77,7 @@ std::string Shown(const ReplayFrame& frame) {
 
 std::vector<std::string> Shown(const std::vector<ReplayFrame>& frames) {
   std::vector<std::string> shown;
+  shown.reserve(frames.size());
   for (const ReplayFrame& frame : frames)
     shown.push_back(Shown(frame));
   return shown;
