@@ -408,12 +408,15 @@ std::string FormatReplay(const Replay& replay) {
       out, "end",
       {replay.frameCount, e.score, e.lives, e.levelNumber, e.bricksLeft, e.gameOver, e.completed});
   if (!replay.playerName.empty()) AppendLine(out, "name", OneLine(replay.playerName));
-  // Over every byte before the check line, as ReadReplay checks it.
-  const uint64_t check = Checksum(out);
-  out += kCheckKey;
-  out += Hex(check);
-  out += '\n';
+  out += ReplayCheckLine(out);
   return out;
+}
+
+std::string ReplayCheckLine(std::string_view body) {
+  std::string line(kCheckKey);
+  line += Hex(Checksum(body));
+  line += '\n';
+  return line;
 }
 
 std::optional<Replay> ReadReplay(std::string_view text, std::string_view version,
@@ -431,8 +434,7 @@ std::optional<Replay> ReadReplay(std::string_view text, std::string_view version
   // The checksum first: a damaged file says so, not what its damage happens to look like.
   const std::size_t checkAt = text.rfind(kCheckKey);
   if (checkAt == std::string_view::npos || (checkAt != 0 && text[checkAt - 1] != '\n') ||
-      text.substr(checkAt) !=
-          std::string(kCheckKey) + Hex(Checksum(text.substr(0, checkAt))) + "\n") {
+      text.substr(checkAt) != ReplayCheckLine(text.substr(0, checkAt))) {
     error = "it is damaged or cut short";
     return std::nullopt;
   }

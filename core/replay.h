@@ -107,6 +107,9 @@ class ReplayPlayer {
 
 // The whole replay as text, its last line a checksum of the rest.
 std::string FormatReplay(const Replay& replay);
+// The line that ends a replay whose other lines are `body`: "check " and the checksum of every
+// byte of `body`.
+std::string ReplayCheckLine(std::string_view body);
 
 // Reads a replay made by the program of `version`. Nothing, with one line in `error`, for a file
 // of another version, a damaged or cut one, or one that is no replay. One game has one text: what

@@ -3,7 +3,6 @@
 // replay that reads is written back as the very same bytes (one game has one text), and its frames
 // play out exactly as many as its "end" line counts.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -36,20 +35,12 @@ void ReadOne(std::string_view text) {
   if (player.FramesPlayed() != replay->frameCount) std::abort();
 }
 
-// `text` up to its last check line, with a check line that fits what comes before it: FNV-1a of
-// 64 bits, as docs/replay-format.md has it.
+// `text` up to its last check line, with a check line that fits what comes before it.
 std::string Resealed(std::string_view text) {
   const std::size_t checkAt = text.rfind("\ncheck ");
   const std::string_view body =
       text.substr(0, checkAt == std::string_view::npos ? text.size() : checkAt + 1);
-  uint64_t hash = 14695981039346656037ull;
-  for (const char c : body) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  char check[32];
-  std::snprintf(check, sizeof check, "check %016llx\n", static_cast<unsigned long long>(hash));
-  return std::string(body) + check;
+  return std::string(body) + quillox::ReplayCheckLine(body);
 }
 
 }  // namespace
