@@ -13,6 +13,15 @@ constexpr int kLowestPriority = 19;
 
 }  // namespace
 
+void WaveLoader::Open(const MixerFunctions& mixer) {
+  mixer_ = &mixer;
+  // SDL picks its sample converters on the first conversion of the process, unguarded: two
+  // threads making their first at once can find none, and a wave is lost (one start in a hundred
+  // on a busy machine). One conversion planned here, before the worker exists, has them picked.
+  SDL_AudioCVT plan;
+  SDL_BuildAudioCVT(&plan, AUDIO_U8, 1, 22050, AUDIO_F32SYS, 2, 44100);
+}
+
 int WaveLoader::Add(std::span<const unsigned char> waveFile) {
   std::unique_lock lock(mutex_);
   waves_.push_back({waveFile});

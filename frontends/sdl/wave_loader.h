@@ -23,8 +23,8 @@ class WaveLoader {
   WaveLoader(const WaveLoader&) = delete;
   WaveLoader& operator=(const WaveLoader&) = delete;
 
-  // Before the first Add: the open mixer's functions.
-  void Open(const MixerFunctions& mixer) { mixer_ = &mixer; }
+  // Before the first Add, on the thread that adds: the open mixer's functions.
+  void Open(const MixerFunctions& mixer);
   // Queues a RIFF WAVE file for the open mixer; its bytes must stay until it is converted (until
   // Clear at the latest). Returns the number that Chunk takes.
   int Add(std::span<const unsigned char> waveFile);

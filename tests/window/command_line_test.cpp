@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "quillox_version.h"
@@ -16,12 +17,24 @@ CommandLine Parse(std::vector<const char*> words) {
   return ParseCommandLine(words);
 }
 
+// A case is named by its words, the same in every build, not by its bytes.
+void PrintWords(const std::vector<const char*>& words, std::ostream* out) {
+  *out << "[";
+  for (const char* word : words)
+    *out << " '" << word << "'";
+  *out << " ]";
+}
+
 // What the game's start-up is handed: the design's first-argument rule for every word that is
 // not ours, and --window / --fullscreen over it.
 struct GameArgumentCase {
   std::vector<const char*> words;
   const char* gameArgument;
 };
+
+void PrintTo(const GameArgumentCase& c, std::ostream* out) {
+  PrintWords(c.words, out);
+}
 
 class GameArgumentTest : public testing::TestWithParam<GameArgumentCase> {};
 
@@ -64,6 +77,10 @@ struct ScaleCase {
   std::vector<const char*> words;
   std::optional<int> scale;  // nullopt: refused
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+  PrintWords(c.words, out);
+}
 
 class ScaleTest : public testing::TestWithParam<ScaleCase> {};
 
@@ -204,6 +221,11 @@ struct FitCase {
   int scale;
   bool noted;
 };
+
+void PrintTo(const FitCase& c, std::ostream* out) {
+  *out << "scale " << (c.asked ? std::to_string(*c.asked) : "unasked") << " on " << c.width << "x"
+       << c.height;
+}
 
 class FitTest : public testing::TestWithParam<FitCase> {};
 
