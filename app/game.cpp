@@ -172,7 +172,11 @@ void Game::LeaveReplay() {
   if (!replays_.Watching()) return;
   replays_.StopWatching();
   FadeTo(kBlack, kScreenFadeMs);
+  // Back on the table the player came from, and from there on the menu's line they chose it
+  // with: the menu under it is made anew, its cursor is not.
+  const uint8_t menuCursor = world.shell.state.menuCursor;
   ShowMenu();
+  world.shell.state.menuCursor = menuCursor;
   world.flags.highScoresShown = true;
 }
 

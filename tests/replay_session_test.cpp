@@ -123,6 +123,30 @@ TEST_F(ReplaySessionTest, TheNameEnteredStaysWithTheReplayAndItsRowPlaysItAgainE
   EXPECT_EQ(Shelf().replays, kept);
 }
 
+// Watched from the menu's table, a game leaves the player where they were: on the table, and
+// after Esc on the menu's NEJLEPŠÍ HRÁČI, as after any visit of the table.
+TEST_F(ReplaySessionTest, LeavingAReplayReturnsToTheTableAndTheMenuAsTheyWere) {
+  PlayAndLose(1500);
+  Key(kKeyEnter);  // the name as offered
+  Key(kKeyEsc);
+  ASSERT_TRUE(world().flags.menuActive);
+  Key(kKeyDown);
+  Key(kKeyDown);
+  const uint8_t highScoresLine = world().shell.state.menuCursor;
+  Key(kKeyEnter);
+  ASSERT_TRUE(world().flags.highScoresShown);
+  Key(kKeyUp);
+  Key(kKeyEnter);
+  ASSERT_TRUE(world().flags.watchingReplay);
+  fixture_.Frames(16, 60);
+  Key(kKeyEsc);
+  EXPECT_TRUE(world().flags.highScoresShown);
+  EXPECT_EQ(world().shell.state.tableRow, 4);
+  Key(kKeyEsc);
+  EXPECT_FALSE(world().flags.highScoresShown);
+  EXPECT_EQ(world().shell.state.menuCursor, highScoresLine);
+}
+
 TEST_F(ReplaySessionTest, SpaceHeldRunsTheReplayFourTimesAsFast) {
   PlayAndLose();
   const std::string text = OnlyReplay();

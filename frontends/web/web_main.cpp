@@ -12,9 +12,9 @@
 #include "app/game.h"
 #include "frontends/common/built_in_font_list.h"
 #include "frontends/common/file_level_shelf.h"
+#include "frontends/common/file_replay_shelf.h"
 #include "frontends/common/file_settings_storage.h"
 #include "frontends/common/language_wishes.h"
-#include "frontends/common/memory_replay_shelf.h"
 #include "frontends/sdl/event_dispatcher.h"
 #include "frontends/sdl/sdl_clock.h"
 #include "frontends/sdl/sdl_desktop.h"
@@ -24,6 +24,7 @@
 #include "frontends/sdl/sdl_sound.h"
 #include "frontends/web/browser_page.h"
 #include "frontends/web/kept_level_shelf.h"
+#include "frontends/web/kept_replay_shelf.h"
 #include "frontends/web/kept_settings_storage.h"
 #include "frontends/web/page_screen.h"
 
@@ -50,6 +51,15 @@ std::unique_ptr<quillox::LevelShelf> OpenKeptShelf() {
   auto files = std::make_unique<quillox::FileLevelShelf>(std::filesystem::path(), folder);
   if (!folder || !quillox::MountKeptFolder(folder->string())) return files;
   return std::make_unique<quillox::KeptLevelShelf>(std::move(files), quillox::StoreKeptFolder);
+}
+
+// The player's replays, in the browser's storage beside the packs where it allows that.
+std::unique_ptr<quillox::ReplayShelf> OpenKeptReplays() {
+  const auto folder =
+      quillox::PlayerReplaysFolderFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  auto files = std::make_unique<quillox::FileReplayShelf>(folder);
+  if (!folder || !quillox::MountKeptFolder(folder->string())) return files;
+  return std::make_unique<quillox::KeptReplayShelf>(std::move(files), quillox::StoreKeptFolder);
 }
 
 // Each animation frame: the events that came, the pad's keys, one frame of the game, the
@@ -90,10 +100,9 @@ int main() {
     // The browser's own language comes as LANG (emscripten sets it from navigator.languages).
     quillox::SdlDesktop desktop(window, quillox::ReadLanguageWishes(""));
     const auto shelf = OpenKeptShelf();
-    // The page keeps replays for the visit only: a browser's storage is small and shared.
-    quillox::MemoryReplayShelf replays;
-    quillox::Platform platform{clock,   screen,   fonts,  sound,  input,
-                               desktop, *storage, *shelf, replays};
+    const auto replays = OpenKeptReplays();
+    quillox::Platform platform{clock,   screen,   fonts,  sound,   input,
+                               desktop, *storage, *shelf, *replays};
 
     quillox::Game game(platform);
     // A page may take the browser's full screen only after a key or a click: the game starts in

@@ -87,6 +87,14 @@ const iniText = page => page.evaluate(() => {
   try { return Module.FS.readFile("/home/web_user/.config/Voxmarra/Quillox.ini", { encoding: "utf8" }); }
   catch (error) { return ""; }
 });
+// The texts of the replays the browser keeps, by name.
+const replayTexts = page => page.evaluate(() => {
+  const folder = "/home/web_user/.local/share/Quillox/replays";
+  try {
+    return Module.FS.readdir(folder).filter(name => name.endsWith(".txt")).sort()
+      .map(name => Module.FS.readFile(`${folder}/${name}`, { encoding: "utf8" }));
+  } catch (error) { return []; }
+});
 // The canvas as the page holds it, 320 × 200, as a PNG file.
 async function shoot(page, name) {
   const data = await page.evaluate(() => document.getElementById("canvas").toDataURL("image/png"));
@@ -202,6 +210,8 @@ try {
   await press(page, "Enter");
   await waitFor(page, async () => /JAN/.test(await iniText(page)), 5000, "the name is stored in the table");
   await shoot(page, "table");
+  await waitFor(page, async () => (await replayTexts(page)).some(text => /JAN/.test(text)), 5000,
+                "the game's replay is kept with the name");
 
   // Out of sight, the game asks for no frames and its music pauses; back in sight, both go on.
   await press(page, "Escape");
@@ -225,17 +235,34 @@ try {
   check(askedShown > 20, `the tab in sight again runs its frames (${askedShown})`);
   check(heardShown > 0.05, `the music goes on in sight (peak ${heardShown.toFixed(3)})`);
 
-  // A reload, or another tab, finds the table kept.
+  // A reload, or another tab, finds the table kept, and its games.
   const stored = await iniText(page);
+  const replays = JSON.stringify(await replayTexts(page));
   await page.reload();
   await waitFor(page, async () => (await iniText(page)) === stored && /JAN/.test(stored), 10000,
                 "a reload finds the table with the name");
+  await waitFor(page, async () => JSON.stringify(await replayTexts(page)) === replays, 10000,
+                "a reload finds the replays kept");
   await press(page, "Space");
   await sleep(4000);
   await press(page, "ArrowDown", 2);
   await press(page, "Enter");
   await sleep(1000);
   await shoot(page, "table-after-reload");
+  // Up chooses the last row, JAN's; Enter plays its game again, Esc comes back to the table.
+  const table = await canvasRgb(page);
+  await press(page, "ArrowUp");
+  await press(page, "Enter");
+  await sleep(1500);
+  check(differing(await canvasRgb(page), table) > 10000, "the row's game plays again after a reload");
+  await shoot(page, "replay-after-reload");
+  await press(page, "Escape");
+  // The table again, its last row highlighted.
+  await waitFor(page, async () => differing(await canvasRgb(page), table) < 5000, 10000,
+                "Esc goes back to the table");
+  await sleep(500);
+  check(JSON.stringify(await replayTexts(page)) === replays && (await iniText(page)) === stored,
+        "watching changes no replay and no setting");
 
   // The settings screen: a value stepped and saved on leaving it.
   await press(page, "Escape");
