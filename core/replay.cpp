@@ -4,11 +4,7 @@
 #include <charconv>
 #include <limits>
 
-#include "platform/api/replay_shelf.h"
-
 namespace quillox {
-
-static_assert(kMaxReplayShelfBytes == kMaxReplayBytes, "a shelf reads every file a replay may be");
 namespace {
 
 constexpr std::string_view kFirstLine = "# Quillox replay";

@@ -14,6 +14,7 @@
 
 #include "core/game_state.h"
 #include "media/input_devices.h"
+#include "platform/api/replay_shelf.h"
 
 namespace quillox {
 
@@ -66,8 +67,9 @@ struct Replay {
   std::string playerName;  // the name the game entered in its table, empty for none
 };
 
-// Files bigger than this are no replays of ours (ten hours of play fit).
-inline constexpr std::size_t kMaxReplayBytes = 16 * 1024 * 1024;
+// Files bigger than this are no replays of ours (some forty hours of play fit): what a shelf
+// reads at most.
+inline constexpr std::size_t kMaxReplayBytes = kMaxReplayShelfBytes;
 
 // Appends frames to a replay in their text form, each as a change from the frame before.
 class ReplayRecorder {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where finished games are kept to be watched again. The window keeps them as files in
-// $XDG_DATA_HOME/Quillox/replays; the simulator and the tests in memory or a folder of their own.
+// $XDG_DATA_HOME/Quillox/replays, the browser the same files in its storage; the simulator and
+// the tests in memory or a folder of their own.
 // The game names the files (core/replay_keeping.h) and decides which to keep.
 #include <cstddef>
 #include <string>
@@ -12,7 +13,8 @@
 
 namespace quillox {
 
-// A shelf never reads a file bigger than a replay may be (core/replay.h's kMaxReplayBytes).
+// A shelf never reads a file bigger than this: the largest replay (core/replay.h's
+// kMaxReplayBytes is this).
 inline constexpr std::size_t kMaxReplayShelfBytes = 16 * 1024 * 1024;
 
 class ReplayShelf {
